@@ -1,0 +1,32 @@
+# Thin wrapper over the CMake presets. Every target first makes sure the Debian packages are there.
+.PHONY: all deps build test run asan asan-test bench fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default
+
+test: build
+	@ctest --preset default
+
+# The window where there is a display, else the terminal calculator.
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -x build/quorvel ]; then exec build/quorvel; \
+	else exec build/quorvel-term; fi
+
+asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+
+asan-test: asan
+	@ctest --preset asan
+
+bench: build
+	@build/bench/quorvel-bench-keys
+
+clean:
+	rm -rf build build-asan build-core build-fuzz

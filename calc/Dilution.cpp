@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+// The dilution between two different kinds: bring both concentrations to one kind, then compute
+// the volume of stock solution that makes the desired volume.
+#include <array>
+
+#include "Arith.h"
+#include "Calc.h"
+#include "Kinds.h"
+
+namespace quorvel {
+namespace {
+
+// A factor of a conversion formula: a state field, or a constant when `field` is null.
+struct Operand {
+  double TCalcDlg::*field = nullptr;
+  Extended constant{};
+};
+
+constexpr Operand F(double TCalcDlg::*field) { return {field, {}}; }
+constexpr Operand kTenth{nullptr, xconst::kOneTenth};
+
+// target := a × b [× c] [÷ divisor], left to right; an absent operand has neither field nor value.
+struct PairRule {
+  char conc;  // ConcUnit
+  char orig;  // OrigConcUnit
+  double TCalcDlg::*target;
+  Operand a, b, c, divisor;
+};
+
+using T = TCalcDlg;
+// A percent concentration is converted with the density of its own solution; between M and N the
+// molar one becomes normal; M and N become W.
+constexpr std::array<PairRule, 12> kPairRules = {{
+    {'M', 'N', &T::Conc, F(&T::Conc), F(&T::FormulaWt), {}, F(&T::EquivWt)},
+    {'M', 'W', &T::Conc, F(&T::Conc), F(&T::FormulaWt), kTenth, {}},
+    {'M', '%', &T::OrigConc, F(&T::OrigConc), F(&T::OrigDensity), F(&T::Ten), F(&T::FormulaWt)},
+    {'N', 'M', &T::OrigConc, F(&T::OrigConc), F(&T::FormulaWt), {}, F(&T::EquivWt)},
+    {'N', 'W', &T::Conc, F(&T::Conc), F(&T::EquivWt), kTenth, {}},
+    {'N', '%', &T::OrigConc, F(&T::OrigConc), F(&T::OrigDensity), F(&T::Ten), F(&T::EquivWt)},
+    {'W', 'M', &T::OrigConc, F(&T::FormulaWt), F(&T::OrigConc), kTenth, {}},
+    {'W', 'N', &T::OrigConc, F(&T::OrigConc), F(&T::EquivWt), kTenth, {}},
+    {'W', '%', &T::OrigConc, F(&T::OrigConc), F(&T::OrigDensity), {}, {}},
+    {'%', 'M', &T::Conc, F(&T::Conc), F(&T::FinalDensity), F(&T::Ten), F(&T::FormulaWt)},
+    {'%', 'N', &T::Conc, F(&T::Conc), F(&T::FinalDensity), F(&T::Ten), F(&T::EquivWt)},
+    {'%', 'W', &T::Conc, F(&T::Conc), F(&T::FinalDensity), {}, {}},
+}};
+
+bool Present(const Operand& op) { return op.field != nullptr || !op.constant.IsZero(); }
+
+Extended Value(const TCalcDlg& calc, const Operand& op) {
+  return op.field != nullptr ? X(calc.*op.field) : op.constant;
+}
+
+double Evaluate(const TCalcDlg& calc, const PairRule& rule) {
+  Extended x = Value(calc, rule.a) * Value(calc, rule.b);
+  if (Present(rule.c)) x = x * Value(calc, rule.c);
+  if (Present(rule.divisor)) x = x / Value(calc, rule.divisor);
+  return Store(x);
+}
+
+}  // namespace
+
+void TCalcDlg::ConvertAndDilute() {
+  // Ion ppm to ppm of the compound, then ppm to percent.
+  if (ConcUnit == 'I') Conc = Store(X(Conc) * X(IonFactor));
+  if (OrigConcUnit == 'I') OrigConc = Store(X(OrigConc) * X(IonFactor));
+  if (ConcUnit == 'P' || ConcUnit == 'I') {
+    Conc = Store(X(Conc) / X(TenThousand));
+    ConcUnit = '%';
+  }
+  if (OrigConcUnit == 'P' || OrigConcUnit == 'I') {
+    OrigConc = Store(X(OrigConc) / X(TenThousand));
+    OrigConcUnit = '%';
+  }
+  for (const PairRule& rule : kPairRules) {
+    if (rule.conc == ConcUnit && rule.orig == OrigConcUnit) {
+      this->*rule.target = Evaluate(*this, rule);
+      break;
+    }
+  }
+  if (ConcUnit == '%' && OrigConcUnit == '%') {
+    Volume = Store(X(Conc) * X(FinalDensity) * X(Volume) / (X(OrigConc) * X(OrigDensity)));
+  } else {
+    Volume = Store(X(Conc) * X(Volume) / X(OrigConc));
+  }
+  ShowResult();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// What an accepted Enter does: select a command, answer the pending question, or start over.
+#include <array>
+
+#include "Calc.h"
+
+namespace quorvel {
+namespace {
+
+using Handler = void (TCalcDlg::*)();
+
+// Indexed by Step; the step number alone chooses the handler.
+constexpr std::array<Handler, steps::kLast + 1> kStepHandlers = {
+    nullptr,
+    &TCalcDlg::StepWtDesired,
+    &TCalcDlg::StepConcDesired,
+    &TCalcDlg::StepFormulaWt,
+    &TCalcDlg::StepEquivWt,
+    &TCalcDlg::StepIonAtomicWt,
+    &TCalcDlg::StepAtomsPerMole,
+    &TCalcDlg::StepVIsSolution,
+    &TCalcDlg::StepVIsSolvent,
+    &TCalcDlg::StepFinalDensity,
+    &TCalcDlg::StepVolDesired,
+    &TCalcDlg::StepFindDilVol,
+    &TCalcDlg::StepFindDilConc,
+    &TCalcDlg::StepOrigVol,
+    &TCalcDlg::StepOrigConc,
+    &TCalcDlg::StepOrigDensity,
+    &TCalcDlg::StepFindDensityTarget,
+};
+
+struct Command {
+  char letter;
+  std::uint8_t mode;
+  Str prompt;
+  std::uint8_t step;
+};
+
+constexpr std::array<Command, 5> kCommands = {{
+    {'C', modes::kFindConc, Str::WtDesired, steps::kWtDesired},
+    {'D', modes::kDilution, Str::FDilVol, steps::kFindDilVol},
+    {'H', modes::kDensity, Str::FindVWDen, steps::kFindDensityTarget},
+    {'V', modes::kFindVolume, Str::WtDesired, steps::kWtDesired},
+    {'W', modes::kFindWeight, Str::VolDesired, steps::kVolDesired},
+}};
+
+}  // namespace
+
+void TCalcDlg::KeyEnter() {
+  if (EntryState != 1) return;
+  EntryState = 0;
+  if (Mode == modes::kCommand) {
+    SelectCommand();
+  } else if (Mode >= modes::kFindVolume && Mode <= modes::kDensity) {
+    if (Step >= 1 && Step <= steps::kLast) (this->*kStepHandlers[Step])();
+  } else if (Mode == modes::kResultShown) {
+    ResetCalculator();
+    AskFor(Str::FindVWDilCnc, steps::kNone);
+  }
+}
+
+void TCalcDlg::SelectCommand() {
+  const char first = FirstLetter();
+  if (first == '?') {
+    if (HelpJump) HelpJump(kHelpFile, kHelpContents);
+    ResetCalculator();
+    return;
+  }
+  if (first == 'C' && Letters == "CLEAR") {
+    ResetCalculator();
+    return;
+  }
+  for (const Command& command : kCommands) {
+    if (command.letter == first) {
+      Mode = command.mode;
+      AskFor(command.prompt, command.step);
+      return;
+    }
+  }
+  ResetCalculator();
+}
+
+void TCalcDlg::StepFindDensityTarget() {
+  Digits.Clear();
+  OrigConcUnit = FirstLetter();
+  switch (OrigConcUnit) {
+    case 'D':
+    case 'V': AskFor(Str::WtDesired, steps::kWtDesired); break;
+    case 'W': AskFor(Str::VolDesired, steps::kVolDesired); break;
+    default: AskFor(Str::FindVWDen, steps::kFindDensityTarget); break;
+  }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The concentration kind letters and their groups.
+
+namespace quorvel {
+
+/// M molar, N normal, % percent by weight, W weight per volume percent, P ppm, I ion ppm.
+constexpr bool IsKind(char c) {
+  return c == 'M' || c == 'N' || c == '%' || c == 'W' || c == 'P' || c == 'I';
+}
+/// The kinds by weight of the solution, which need a density to meet a volume.
+constexpr bool IsByWeight(char c) { return c == '%' || c == 'P' || c == 'I'; }
+
+}  // namespace quorvel

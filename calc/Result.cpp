@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// Result presentation: pick the answer of the running command, label it, scale it, show it.
+#include "Arith.h"
+#include "Calc.h"
+
+namespace quorvel {
+namespace {
+
+std::string_view ConcLabel(const char& kind) {
+  switch (kind) {
+    case 'I': return "IPPM";
+    case 'P': return "PPM";
+    case 'W': return "W/V%";
+    case '\0': return {};
+    default: return {&kind, 1};  // M, N or % stands for itself
+  }
+}
+
+}  // namespace
+
+void TCalcDlg::ShowResult() {
+  const bool density = Mode == modes::kDensity;
+  const bool dilution = Mode == modes::kDilution;
+  if (density && OrigConcUnit == 'D') {
+    Letters.Assign("DENSITY");
+    ShowNumber(FinalDensity);
+  } else if (Mode == modes::kFindWeight || (density && OrigConcUnit == 'W')) {
+    Letters.Assign("G");
+    if (!(Weight < Thousand)) {
+      Weight = Store(X(Weight) / X(Thousand));
+      Letters.Assign("KG");
+    }
+    if (Weight < 1) {
+      Weight = Store(X(Weight) * X(Thousand));
+      Letters.Assign("MG");
+    }
+    if (Weight < 1) {
+      Weight = Store(X(Weight) * X(Thousand));
+      Letters.Assign("UG");
+    }
+    ShowNumber(Weight);
+  } else if (Mode == modes::kFindConc || (dilution && FindDilConc)) {
+    Letters.Assign(ConcLabel(ConcUnit));
+    ShowNumber(Conc);
+  } else if (Mode == modes::kFindVolume || (dilution && !FindDilConc) ||
+             (density && OrigConcUnit == 'V')) {
+    Letters.Assign("L");
+    if (Volume < 1) {
+      Volume = Store(X(Volume) * X(Thousand));
+      Letters.Assign("ML");
+    }
+    if (Volume < 1) {
+      Volume = Store(X(Volume) * X(Thousand));
+      Letters.Assign("UL");
+    }
+    ShowNumber(Volume);
+  }
+  EntryState = 1;
+  Mode = modes::kResultShown;
+  Step = steps::kNone;
+  ConcUnit = '\0';
+  OrigConcUnit = '\0';
+}
+
+}  // namespace quorvel

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// The state's shared operations: reset, the error display, the first letter, asking a question.
+#include "Arith.h"
+#include "Calc.h"
+
+namespace quorvel {
+
+TCalcDlg::TCalcDlg() { ResetCalculator(); }
+
+void TCalcDlg::ResetCalculator() {
+  EntryState = 0;
+  Mode = modes::kCommand;
+  FindDilConc = false;
+  Step = steps::kNone;
+  Letters.Assign(LoadStr(Str::FindVWDilCnc));
+  Digits.Clear();
+  Sign = ' ';
+  ConcUnit = '\0';
+  Ten = 10.0;
+  Thousand = 1000.0;
+  TenThousand = Store(X(Thousand) * X(Ten));
+  Million = Store(X(Thousand) * X(Thousand));
+  Weight = kNotEntered;
+  Conc = kNotEntered;
+  Volume = kNotEntered;
+  OrigConc = kNotEntered;
+  FinalDensity = 1.0;
+  OrigDensity = 1.0;
+}
+
+void TCalcDlg::ShowError() {
+  EntryState = 2;
+  Mode = modes::kCommand;
+  Step = steps::kNone;
+  Digits.Assign(LoadStr(Str::Error));
+  Sign = ' ';
+  ConcUnit = '\0';
+  Weight = kNotEntered;
+  Conc = kNotEntered;
+}
+
+char TCalcDlg::FirstLetter() const { return Letters.empty() ? '\0' : Letters[0]; }
+
+void TCalcDlg::AskFor(std::string_view text, std::uint8_t step) {
+  Letters.Assign(text);
+  Step = step;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// The weight and volume questions: "WT DESIRED ?", "VOL DESIRED ?", "ORIG VOL ?".
+#include <array>
+
+#include "Arith.h"
+#include "Calc.h"
+#include "Kinds.h"
+
+namespace quorvel {
+namespace {
+
+// How a number in a unit becomes grams or litres.
+enum class Factor : unsigned char { DivMillion, DivThousand, One, MulThousand, MulConst };
+
+struct Unit {
+  char letter;
+  Factor factor;
+  Extended constant;  // for MulConst
+};
+
+constexpr std::array<Unit, 6> kWeightUnits = {{
+    {'U', Factor::DivMillion, {}},
+    {'M', Factor::DivThousand, {}},
+    {'G', Factor::One, {}},
+    {'K', Factor::MulThousand, {}},
+    {'O', Factor::MulConst, xconst::kOunceGrams},
+    {'L', Factor::MulConst, xconst::kPoundGrams},
+}};
+
+constexpr std::array<Unit, 6> kVolumeUnits = {{
+    {'U', Factor::DivMillion, {}},
+    {'M', Factor::DivThousand, {}},
+    {'L', Factor::One, {}},
+    {'O', Factor::MulConst, xconst::kFlOunceLitres},
+    {'Q', Factor::MulConst, xconst::kQuartLitres},
+    {'G', Factor::MulConst, xconst::kGallonLitres},
+}};
+
+template <std::size_t N>
+const Unit* FindUnit(const std::array<Unit, N>& table, char letter) {
+  for (const Unit& unit : table) {
+    if (unit.letter == letter) return &unit;
+  }
+  return nullptr;
+}
+
+double Convert(double value, const Unit& unit, const TCalcDlg& calc) {
+  switch (unit.factor) {
+    case Factor::DivMillion: return Store(X(value) / X(calc.Million));
+    case Factor::DivThousand: return Store(X(value) / X(calc.Thousand));
+    case Factor::One: return value;
+    case Factor::MulThousand: return Store(X(value) * X(calc.Thousand));
+    case Factor::MulConst: return Store(X(value) * unit.constant);
+  }
+  return value;
+}
+
+}  // namespace
+
+// The common start of the three questions: read the number while the field is not entered,
+// refuse zero. False when the question has been asked again.
+bool TCalcDlg::TakeAmount(double& field, Str prompt, std::uint8_t step) {
+  if (field == kNotEntered) ReadEntry(field);
+  Digits.Clear();
+  if (field == 0.0) {
+    AskFor(prompt, step);
+    field = kNotEntered;
+    return false;
+  }
+  return true;
+}
+
+void TCalcDlg::StepWtDesired() {
+  if (!TakeAmount(Weight, Str::WtDesired, steps::kWtDesired)) return;
+  const Unit* unit = FindUnit(kWeightUnits, FirstLetter());
+  if (unit == nullptr) {
+    AskFor(Str::WeightUnits, steps::kWtDesired);
+    return;
+  }
+  Weight = Convert(Weight, *unit, *this);
+  if (Mode == modes::kFindVolume) {
+    AskFor(Str::ConcDesired, steps::kConcDesired);
+  } else if (Mode == modes::kFindConc || (Mode == modes::kDensity && OrigConcUnit == 'D')) {
+    AskFor(Str::VolDesired, steps::kVolDesired);
+  } else if (Mode == modes::kDensity) {
+    AskFor(Str::DOrigSolution, steps::kOrigDensity);
+  }
+}
+
+void TCalcDlg::StepVolDesired() {
+  if (!TakeAmount(Volume, Str::VolDesired, steps::kVolDesired)) return;
+  const Unit* unit = FindUnit(kVolumeUnits, FirstLetter());
+  if (unit == nullptr) {
+    AskFor(Str::VolumeUnits, steps::kVolDesired);
+    return;
+  }
+  Volume = Convert(Volume, *unit, *this);
+  switch (Mode) {
+    case modes::kFindWeight: AskFor(Str::ConcDesired, steps::kConcDesired); break;
+    case modes::kFindConc: AskFor(Str::ConcUnits, steps::kConcDesired); break;
+    case modes::kDensity:
+      if (OrigConcUnit == 'D') {
+        FinalDensity = Store(X(Weight) / (X(Volume) * X(Thousand)));
+        ShowResult();
+      } else {
+        AskFor(Str::DOrigSolution, steps::kOrigDensity);
+      }
+      break;
+    case modes::kDilution:
+      if (IsByWeight(ConcUnit)) {
+        AskFor(Str::DOrigSolution, steps::kOrigDensity);
+      } else if (ConcUnit == 'M' || ConcUnit == 'N' || ConcUnit == 'W') {
+        Conc = Store(X(OrigVolume) * X(OrigConc) / X(Volume));
+        ShowResult();
+      } else if (ConcUnit == '\0') {
+        AskFor(Str::ConcDesired, steps::kConcDesired);
+      }
+      break;
+    default: break;
+  }
+}
+
+void TCalcDlg::StepOrigVol() {
+  if (!TakeAmount(Volume, Str::OrigVol, steps::kOrigVol)) return;
+  const Unit* unit = FindUnit(kVolumeUnits, FirstLetter());
+  if (unit != nullptr) {
+    Volume = Convert(Volume, *unit, *this);
+    OrigVolume = Volume;
+    AskFor(Str::OrigConc, steps::kOrigConc);
+  } else {
+    AskFor(Str::VolumeUnits, steps::kOrigVol);
+  }
+  Volume = kNotEntered;
+}
+
+}  // namespace quorvel

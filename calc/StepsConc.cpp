@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+// The concentration questions: "CONC DESIRED ?" (also "CONC. UNITS ?") and "ORIG CONC ?".
+#include "Arith.h"
+#include "Calc.h"
+#include "Kinds.h"
+
+namespace quorvel {
+
+void TCalcDlg::StepConcDesired() {
+  if (Conc == kNotEntered) ReadEntry(Conc);
+  Digits.Clear();
+  ConcUnit = FirstLetter();
+  // Every path of the volume command divides by the desired concentration: a 0 here would trap
+  // the user in a division error that no answer can leave, so it is refused like other zeros.
+  if (Mode == modes::kFindVolume && Conc == 0.0) {
+    AskFor(Str::ConcDesired, steps::kConcDesired);
+    Conc = kNotEntered;
+    return;
+  }
+  if (!IsKind(ConcUnit)) {
+    AskFor(Str::ConcKinds, steps::kConcDesired);
+    return;
+  }
+  if (Mode == modes::kDilution) {
+    AskFor(Str::OrigConc, steps::kOrigConc);
+    return;
+  }
+  const bool volumeOrWeight = Mode == modes::kFindVolume || Mode == modes::kFindWeight;
+  switch (ConcUnit) {
+    case '%':
+    case 'P':
+      if (!volumeOrWeight) {
+        AskFor(Str::DFinalSolution, steps::kFinalDensity);
+        break;
+      }
+      if (ConcUnit == 'P') Conc = Store(X(Conc) / X(TenThousand));
+      AskFor(Str::VIsSolution, steps::kVIsSolution);
+      break;
+    case 'I':
+      if (!volumeOrWeight) {
+        AskFor(Str::DFinalSolution, steps::kFinalDensity);
+        break;
+      }
+      Conc = Store(X(Conc) / X(TenThousand));
+      AskFor(Str::FormulaWt, steps::kFormulaWt);
+      break;
+    case 'M': AskFor(Str::FormulaWt, steps::kFormulaWt); break;
+    case 'N': AskFor(Str::EquivalentWt, steps::kEquivWt); break;
+    case 'W':
+      if (Mode == modes::kFindVolume) {
+        Volume = Store(X(Weight) / (X(Conc) * X(Ten)));
+      } else if (Mode == modes::kFindWeight) {
+        Weight = Store((X(Conc) * X(Ten)) * X(Volume));
+      } else {
+        Conc = Store(X(Weight) / (X(Volume) * X(Ten)));
+      }
+      ShowResult();
+      break;
+    default: break;
+  }
+}
+
+void TCalcDlg::StepOrigConc() {
+  if (OrigConc == kNotEntered) ReadEntry(OrigConc);
+  Digits.Clear();
+  if (OrigConc == 0.0) {
+    AskFor(Str::OrigConc, steps::kOrigConc);
+    OrigConc = kNotEntered;
+    return;
+  }
+  OrigConcUnit = FirstLetter();
+  if (!IsKind(OrigConcUnit)) {
+    AskFor(Str::ConcKinds, steps::kOrigConc);
+    return;
+  }
+  if (FindDilConc) {
+    ConcUnit = OrigConcUnit;  // the result is given in the stock's kind
+    AskFor(Str::VolDesired, steps::kVolDesired);
+    return;
+  }
+  const bool sameKind = ConcUnit == OrigConcUnit;
+  if (sameKind && (ConcUnit == 'M' || ConcUnit == 'N' || ConcUnit == 'W')) {
+    Volume = Store((X(Conc) * X(Volume)) / X(OrigConc));
+    ShowResult();
+  } else if (IsByWeight(OrigConcUnit)) {
+    AskFor(Str::DOrigSolution, steps::kOrigDensity);
+  } else if (IsByWeight(ConcUnit)) {
+    AskFor(Str::DFinalSolution, steps::kFinalDensity);
+  } else if (ConcUnit == 'N' || OrigConcUnit == 'N') {
+    AskFor(Str::EquivalentWt, steps::kEquivWt);
+  } else {
+    AskFor(Str::FormulaWt, steps::kFormulaWt);
+  }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// The density questions: "D FINAL SOLUTION" and "D ORIG SOLUTION", with the formulas that tie a
+// concentration by weight to a volume.
+#include "Arith.h"
+#include "Calc.h"
+#include "Kinds.h"
+
+namespace quorvel {
+
+void TCalcDlg::StepFinalDensity() {
+  if (!TakeValue(FinalDensity, Str::DFinalSolution, steps::kFinalDensity)) return;
+  switch (Mode) {
+    case modes::kFindVolume:
+      Volume = Store(X(Weight) / (X(FinalDensity) * X(Conc) * X(Ten)));
+      if (ConcUnit == 'I') {
+        Volume = Store(X(Volume) * X(IonAtomicWt) * X(AtomsPerMole) / X(FormulaWt));
+      }
+      ShowResult();
+      break;
+    case modes::kFindWeight:
+      Weight = Store(X(Conc) * X(Volume) * X(FinalDensity) * X(Ten));
+      if (ConcUnit == 'I') {
+        Weight = Store(X(Weight) * X(FormulaWt) / (X(AtomsPerMole) * X(IonAtomicWt)));
+      }
+      ShowResult();
+      break;
+    case modes::kFindConc:
+      Conc = Store(X(Weight) / (X(Volume) * X(FinalDensity) * X(Ten)));  // percent
+      if (ConcUnit == 'P' || ConcUnit == 'I') Conc = Store(X(Conc) * X(TenThousand));
+      if (ConcUnit == 'I') {
+        AskFor(Str::FormulaWt, steps::kFormulaWt);  // the ion ppm follows at "ATOMS / MOLE ?"
+      } else {
+        ShowResult();
+      }
+      break;
+    case modes::kDilution:
+      if (FindDilConc) {
+        Conc = Store(X(OrigConc) * X(OrigDensity) * X(OrigVolume) /
+                     (X(Volume) * X(FinalDensity)));
+        ShowResult();
+      } else {
+        AskPropertyForKinds();
+      }
+      break;
+    default: break;
+  }
+}
+
+void TCalcDlg::StepOrigDensity() {
+  if (!TakeValue(OrigDensity, Str::DOrigSolution, steps::kOrigDensity)) return;
+  if (Mode == modes::kDensity) {
+    if (OrigConcUnit == 'W') {
+      Weight = Store(X(Volume) * X(OrigDensity) * X(Thousand));
+    } else if (OrigConcUnit == 'V') {
+      Volume = Store(X(Weight) / (X(OrigDensity) * X(Thousand)));
+    }
+    ShowResult();
+  } else if (Mode == modes::kDilution) {
+    if (FindDilConc || IsByWeight(ConcUnit)) {
+      AskFor(Str::DFinalSolution, steps::kFinalDensity);
+    } else {
+      AskPropertyForKinds();
+    }
+  }
+}
+
+// The dilution volume once the densities are known: the same kind is diluted at once; otherwise
+// the substance properties that the pair of kinds needs are asked before the conversion.
+void TCalcDlg::AskPropertyForKinds() {
+  if (ConcUnit == OrigConcUnit) {
+    Volume = Store(X(Conc) * X(FinalDensity) * X(Volume) / (X(OrigConc) * X(OrigDensity)));
+    ShowResult();
+  } else if (ConcUnit == 'N' || OrigConcUnit == 'N') {
+    AskFor(Str::EquivalentWt, steps::kEquivWt);
+  } else if (ConcUnit == 'M' || ConcUnit == 'I' || OrigConcUnit == 'M' || OrigConcUnit == 'I') {
+    AskFor(Str::FormulaWt, steps::kFormulaWt);
+  } else {
+    ConvertAndDilute();
+  }
+}
+
+}  // namespace quorvel

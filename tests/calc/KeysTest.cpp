@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+// Editing rules of the key handler and the display line.
+#include <gtest/gtest.h>
+
+#include "Typing.h"
+
+namespace quorvel::testing {
+namespace {
+
+struct EditCase {
+  const char* name;
+  const char* keys;  // typed at a fresh question ("WT DESIRED ?")
+  const char* digits;
+  const char* letters;
+};
+
+class EditingTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EditingTest, LeavesEntry) {
+  TCalcDlg calc;
+  Type(calc, "V\n");
+  ASSERT_EQ(Display(calc), " WT DESIRED ?");
+  Type(calc, GetParam().keys);
+  EXPECT_EQ(calc.Digits.View(), GetParam().digits);
+  EXPECT_EQ(calc.Letters.View(), GetParam().letters);
+  EXPECT_EQ(Display(calc), std::string(" ") + GetParam().digits + GetParam().letters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EditingTest,
+    ::testing::Values(
+        EditCase{"LeadingZerosDropped", "007", "7", ""},
+        EditCase{"PointFirstGetsZero", ".5", "0.5", ""},
+        EditCase{"ZeroPointZeroSeven", "0.07", "0.07", ""},
+        EditCase{"SecondPointIgnored", "1.2.3", "1.23", ""},
+        EditCase{"SixteenDigitsKeepFifteen", "1234567890123456", "123456789012345", ""},
+        EditCase{"PointDroppedWhenFull", "123456789012345.", "123456789012345", ""},
+        EditCase{"ThirtyOneLettersKeepThirty", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE", "",
+                 "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD"},
+        EditCase{"LowerCaseUpper", "mg", "", "MG"},
+        EditCase{"NumberBeforeLetters", "MG12", "12", "MG"},
+        EditCase{"LetterThenDigit", "G5", "5", "G"},
+        EditCase{"BackspaceLettersFirst", "12MG\b", "12", "M"},
+        EditCase{"BackspaceToLastDigit", "12MG\b\b\b", "1", ""},
+        EditCase{"BackspaceLastDigitIsZero", "12MG\b\b\b\b", "0", ""},
+        EditCase{"BackspaceZeroStaysZero", "12MG\b\b\b\b\b", "0", ""},
+        EditCase{"LessThanErases", "12<", "1", ""},
+        EditCase{"LettersOnlyErasedLeaveDigitsEmpty", "G\b\b", "", ""},
+        EditCase{"PercentAndQuestionAreLetters", "%?", "", "%?"},
+        EditCase{"OtherCharactersIgnored", "1 -,\x1b" "2", "12", ""},
+        EditCase{"Latin1IsNoKey", "1\xe9\xc0" "2", "12", ""}),
+    RowName{});
+
+TEST(Keys, BackspaceAndEnterDoNothingAtFreshQuestion) {
+  TCalcDlg calc;
+  Type(calc, "V\n\b\n");
+  EXPECT_EQ(Display(calc), " WT DESIRED ?");
+  EXPECT_EQ(calc.Step, 1);
+  EXPECT_EQ(calc.EntryState, 0);
+}
+
+TEST(Keys, NulAndEmptyCaptionChangeNothing) {
+  TCalcDlg calc;
+  calc.SpeedButton1Click(std::string_view("\0", 1));
+  calc.SpeedButton1Click("");
+  EXPECT_EQ(Display(calc), " FIND V,W,DIL,CNC");
+  EXPECT_EQ(calc.EntryState, 0);
+}
+
+TEST(Keys, KeypadCaptions) {
+  TCalcDlg calc;
+  calc.SpeedButton1Click("V");
+  calc.SpeedButton1Click("Enter");
+  calc.SpeedButton1Click("1");
+  calc.SpeedButton1Click("2");
+  calc.SpeedButton1Click("<-");
+  EXPECT_EQ(Display(calc), " 1");
+  calc.SpeedButton1Click("\b");
+  EXPECT_EQ(Display(calc), " 0");
+}
+
+TEST(State, StartValues) {
+  TCalcDlg calc;
+  EXPECT_EQ(calc.Mode, 0);
+  EXPECT_EQ(calc.EntryState, 0);
+  EXPECT_EQ(calc.Step, 0);
+  for (double f : {calc.Volume, calc.Weight, calc.Conc, calc.OrigConc}) EXPECT_EQ(f, -1.0);
+  EXPECT_EQ(calc.FinalDensity, 1.0);
+  EXPECT_EQ(calc.OrigDensity, 1.0);
+  EXPECT_EQ(calc.TenThousand, 10000.0);
+  EXPECT_EQ(calc.Million, 1000000.0);
+  EXPECT_EQ(calc.Sign, ' ');
+  EXPECT_EQ(Display(calc), " FIND V,W,DIL,CNC");
+}
+
+TEST(State, AskForCutsAtThirtyAndKeepsEntry) {
+  TCalcDlg calc;
+  Type(calc, "12");
+  calc.AskFor("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 7);
+  EXPECT_EQ(calc.Letters.View(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
+  EXPECT_EQ(calc.Step, 7);
+  EXPECT_EQ(calc.Digits.View(), "12");
+  EXPECT_EQ(calc.EntryState, 1);
+}
+
+TEST(State, FirstLetterOfDigitsOnlyIsNul) {
+  TCalcDlg calc;
+  Type(calc, "V\n5");
+  EXPECT_EQ(calc.FirstLetter(), '\0');
+}
+
+}  // namespace
+}  // namespace quorvel::testing
