@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#include "KeyFeed.h"
+
+#include <utility>
+
+namespace quorvel::term {
+
+KeyFeed::KeyFeed(TCalcDlg& calc, Sink sink) : calc_(calc), sink_(std::move(sink)) {
+  calc_.HelpJump = [this](std::string_view, std::string_view) { helpAsked_ = true; };
+}
+
+void KeyFeed::Type(std::string_view bytes) {
+  for (char c : bytes) {
+    const bool lf = c == '\n';
+    if (lf && afterCr_) {
+      afterCr_ = false;  // the LF of a CR LF pair
+      continue;
+    }
+    afterCr_ = c == '\r';
+    Press(lf ? '\r' : c);
+  }
+}
+
+void KeyFeed::Press(char key) {
+  helpAsked_ = false;
+  const char* error = nullptr;
+  try {
+    calc_.SpeedButton1Click(std::string_view(&key, 1));
+  } catch (const FloatError& e) {
+    error = e.what();
+  }
+  sink_(calc_, KeyOutcome{key, error, helpAsked_});
+}
+
+}  // namespace quorvel::term

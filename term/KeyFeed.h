@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Feeds typed bytes to the calculator as keys and reports each key's outcome to a sink.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Calc.h"
+
+namespace quorvel::term {
+
+/// What one key did.
+struct KeyOutcome {
+  char key;                 ///< the typed character; '\r' for Enter
+  const char* error;        ///< the fault's run-time text, or nullptr
+  bool help;                ///< the key asked for help
+};
+
+/// Types characters into one calculator. LF and CR are Enter; CR followed by LF is one Enter,
+/// also when the two arrive in different chunks.
+class KeyFeed {
+ public:
+  using Sink = std::function<void(const TCalcDlg&, const KeyOutcome&)>;
+
+  KeyFeed(TCalcDlg& calc, Sink sink);
+
+  /// Types every byte of `bytes`.
+  void Type(std::string_view bytes);
+  /// Types one key: a one-character caption, or '\r' for Enter.
+  void Press(char key);
+
+ private:
+  TCalcDlg& calc_;
+  Sink sink_;
+  bool afterCr_ = false;
+  bool helpAsked_ = false;
+};
+
+}  // namespace quorvel::term

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// quorvel-term: the calculator in a terminal, or as a batch command.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "Batch.h"
+#include "Interactive.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: quorvel-term [--trace] [ANSWER ...]\n"
+    "\n"
+    "With ANSWERs, types each one followed by Enter; without, types standard input (LF or CR is\n"
+    "Enter). After each Enter prints the display line, or 'error: MESSAGE.' when the answer\n"
+    "raised an arithmetic error. With both standard input and output on a terminal and no\n"
+    "ANSWERs, runs the calculator full-screen.\n"
+    "\n"
+    "  --trace     print one JSON object per key with the display and the whole state\n"
+    "  --help      show this help\n"
+    "  --version   show the version\n"
+    "  --          end of options; what follows are answers\n";
+
+void Print(std::FILE* to, std::string_view text) { std::fwrite(text.data(), 1, text.size(), to); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool trace = false;
+  std::vector<std::string_view> answers;
+  bool options = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (options && arg == "--") {
+      options = false;
+    } else if (options && arg == "--trace") {
+      trace = true;
+    } else if (options && arg == "--help") {
+      Print(stdout, kUsage);
+      return 0;
+    } else if (options && arg == "--version") {
+      Print(stdout, "quorvel-term 1.0.0.1\n");
+      return 0;
+    } else if (options && arg.size() > 1 && arg.front() == '-') {
+      Print(stderr, "quorvel-term: unknown option '");
+      Print(stderr, arg);
+      Print(stderr, "'\n");
+      Print(stderr, kUsage);
+      return 2;
+    } else {
+      options = false;
+      answers.push_back(arg);
+    }
+  }
+  if (answers.empty() && !trace && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    return quorvel::term::RunInteractive();
+  }
+  return quorvel::term::RunBatch(answers, trace, stdin, stdout);
+}
