@@ -28,5 +28,12 @@ asan-test: asan
 bench: build
 	@build/bench/quorvel-bench-keys
 
+# The key-handler fuzzer for FUZZ_SECONDS (clang, sanitizers); prints executions and exec/s.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@fuzz/run.sh $(FUZZ_SECONDS)
+
 clean:
 	rm -rf build build-asan build-core build-fuzz

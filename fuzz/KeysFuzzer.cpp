@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// Types the input bytes as keys into one fresh calculator and stops at the first broken rule.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Invariants.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  quorvel::TCalcDlg calc;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char byte = static_cast<char>(data[i]);
+    bool raised = false;
+    if (const char* broken = quorvel::testing::PressAndCheck(calc, byte, raised)) {
+      std::fprintf(stderr, "broken after key %zu (byte 0x%02x): %s\n", i, data[i], broken);
+      std::abort();
+    }
+  }
+  return 0;
+}

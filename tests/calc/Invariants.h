@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What must hold after every key, whatever is typed. Shared by the fuzzer and the property test,
+// so it needs nothing but the core: no test framework, no allocation per key.
+
+#include <string_view>
+
+#include "Calc.h"
+
+namespace quorvel::testing {
+
+inline constexpr std::string_view kMainPromptLine = " FIND V,W,DIL,CNC";
+
+/// The caption a typed byte becomes: line feed and carriage return are the Enter key, every other
+/// byte is a one-character caption.
+inline std::string_view CaptionOf(const char& byte) {
+  if (byte == '\n' || byte == '\r') return "Enter";
+  return {&byte, 1};
+}
+
+/// The state's own rules, true between any two keys. Returns what is broken, or nullptr.
+inline const char* BrokenStateRule(const TCalcDlg& calc) {
+  if (calc.Digits.size() > 15) return "Digits holds more than 15 characters";
+  if (calc.Letters.size() > 30) return "Letters holds more than 30 characters";
+  if (calc.EntryState > 1) return "EntryState is neither 0 nor 1 between keys";
+  if (calc.Sign != ' ' && calc.Sign != '-') return "Sign is neither a blank nor a minus";
+  if (calc.Mode > modes::kResultShown) return "Mode is out of range";
+  const bool asking = calc.Mode >= modes::kFindVolume && calc.Mode <= modes::kDensity;
+  if (asking && (calc.Step < 1 || calc.Step > steps::kLast)) return "no question pending in Modes 1-5";
+  if (!asking && calc.Step != steps::kNone) return "a question is pending in Mode 0 or 6";
+  return nullptr;
+}
+
+/// Presses the key of one typed byte and checks everything that must hold afterwards. A FloatError
+/// is an expected outcome; `raised` tells the caller that one was raised. Returns what is broken,
+/// or nullptr.
+inline const char* PressAndCheck(TCalcDlg& calc, char byte, bool& raised) {
+  const ShortString<46> lineBefore = calc.Edit1;
+  const std::uint8_t modeBefore = calc.Mode;
+  const std::uint8_t stepBefore = calc.Step;
+  const std::string_view caption = CaptionOf(byte);
+  raised = false;
+  try {
+    calc.SpeedButton1Click(caption);
+  } catch (const FloatError&) {
+    raised = true;
+  }
+  if (const char* broken = BrokenStateRule(calc)) return broken;
+  if (raised) {
+    if (caption != "Enter") return "a key other than Enter raised a FloatError";
+    if (!(calc.Edit1 == lineBefore)) return "a FloatError changed the display line";
+    if (calc.Mode != modeBefore || calc.Step != stepBefore) {
+      return "a FloatError did not leave its question pending";
+    }
+    return nullptr;
+  }
+  ShortString<46> composed;
+  composed.Append(calc.Sign);
+  composed.Append(calc.Digits.View());
+  composed.Append(calc.Letters.View());
+  if (!(calc.Edit1 == composed)) return "Edit1 is not Sign, Digits and Letters joined";
+  if (caption == "Enter" && modeBefore == modes::kResultShown &&
+      (calc.Mode != modes::kCommand || calc.Edit1.View() != kMainPromptLine)) {
+    return "Enter after a result did not return to the main prompt";
+  }
+  return nullptr;
+}
+
+}  // namespace quorvel::testing
