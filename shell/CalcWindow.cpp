@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+#include "CalcWindow.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "Controls.h"
+#include "DragBand.h"
+#include "HelpWindow.h"
+#include "KeyButton.h"
+#include "RoundedRegion.h"
+#include "TypedKeys.h"
+
+namespace quorvel {
+namespace {
+
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont FontOf(const ControlSpec& spec) {
+  QFont font(QString::fromLatin1(spec.FontFamily));
+  font.setPointSize(spec.FontPoints);
+  return font;
+}
+
+}  // namespace
+
+CalcWindow::CalcWindow(QString helpFile, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      HelpFile(std::move(helpFile)),
+      DragBandFilter(new DragBand(*this)) {
+  setObjectName(QStringLiteral("CalcDlg"));
+  setWindowTitle(QGuiApplication::applicationDisplayName());
+  setFont(QFont(QString::fromLatin1(kKeyFont), kKeyPoints));
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  setFixedSize(kClientWidth, kClientHeight);
+  move(kDesignedLeft, kDesignedTop);
+  setMask(RoundedRegion(kClientWidth, kClientHeight, kCornerDiameter));
+  BuildControls();
+  // The window keeps the keyboard itself; clicks on keys or picture never take it away.
+  setFocusPolicy(Qt::NoFocus);
+  setFocus();
+  Calc.HelpJump = [this](std::string_view /*helpFile*/, std::string_view topic) {
+    ShowHelp(topic);
+  };
+}
+
+CalcWindow::~CalcWindow() = default;
+
+void CalcWindow::BuildControls() {
+  for (const ControlSpec& spec : kControls) {
+    QWidget* control = MakeControl(spec);
+    control->setObjectName(QString::fromLatin1(spec.Name));
+    control->setGeometry(spec.Left, spec.Top, spec.Width, spec.Height);
+    control->setFont(FontOf(spec));
+    control->setAccessibleName(QString::fromLatin1(spec.Spoken));
+    // The display handles its own mouse: a press on its top rows does not drag.
+    if (spec.Kind != ControlKind::Display) Drag().Watch(*control);
+  }
+}
+
+QWidget* CalcWindow::MakeControl(const ControlSpec& spec) {
+  switch (spec.Kind) {
+    case ControlKind::Picture: return MakePicture(spec);
+    case ControlKind::Key: return MakeKey(spec);
+    case ControlKind::Close: return MakeClose(spec);
+    case ControlKind::Display: return MakeDisplay(spec);
+  }
+  return nullptr;
+}
+
+QWidget* CalcWindow::MakePicture(const ControlSpec& /*spec*/) {
+  auto* picture = new QLabel(this);
+  picture->setPixmap(QPixmap(QStringLiteral(":/quorvel/face.bmp")));
+  return picture;
+}
+
+QWidget* CalcWindow::MakeKey(const ControlSpec& spec) {
+  auto* key = new KeyButton(
+      spec.Transparent ? KeyButton::Face::RaisedTransparent : KeyButton::Face::Raised, this);
+  key->setText(QString::fromLatin1(spec.Caption));
+  const char* caption = spec.Caption;  // the table outlives the window
+  connect(key, &QAbstractButton::clicked, this, [this, caption] { FeedKey(caption); });
+  return key;
+}
+
+QWidget* CalcWindow::MakeClose(const ControlSpec& /*spec*/) {
+  auto* close = new KeyButton(KeyButton::Face::Flat, this);
+  connect(close, &QAbstractButton::clicked, this, &QWidget::close);
+  return close;
+}
+
+QWidget* CalcWindow::MakeDisplay(const ControlSpec& spec) {
+  Edit1 = new QLineEdit(QString::fromLatin1(spec.Caption), this);
+  Edit1->setReadOnly(true);
+  Edit1->setFocusPolicy(Qt::ClickFocus);  // no tab stop, yet a click focuses it
+  Edit1->setBackgroundRole(QPalette::Button);
+  QPalette palette = Edit1->palette();
+  palette.setBrush(QPalette::Base, palette.button());
+  Edit1->setPalette(palette);
+  return Edit1;
+}
+
+void CalcWindow::FeedKey(std::string_view caption) {
+  try {
+    Calc.SpeedButton1Click(caption);
+  } catch (const FloatError& error) {
+    ShowFloatError(error);  // the display keeps the line it showed before the key
+    return;
+  }
+  ShowDisplay();
+}
+
+void CalcWindow::ShowDisplay() { Edit1->setText(Latin1(Calc.Edit1.View())); }
+
+void CalcWindow::ShowFloatError(const FloatError& error) {
+  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                  QString::fromLatin1(error.what()) + QLatin1Char('.'), QMessageBox::Ok, this);
+  box.exec();
+}
+
+void CalcWindow::ShowHelp(std::string_view topic) {
+  if (HelpViewer == nullptr) HelpViewer = new HelpWindow(this);
+  HelpViewer->Open(HelpFile, Latin1(topic));
+}
+
+void CalcWindow::keyPressEvent(QKeyEvent* event) {
+  // Only characters typed while the window itself has the focus are keys; a focused display
+  // lets the rest pass up to here, and those must not reach the calculator.
+  const std::string captions = hasFocus() ? TypedCaptions(*event) : std::string();
+  if (captions.empty()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  for (const char c : captions) FeedKey(std::string_view(&c, 1));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The calculator window: the face picture, the keypad, the close button and the display, shaped
+// like the hand-held case. It owns the calculator and feeds it every key.
+
+#include <QWidget>
+#include <string_view>
+
+#include "Calc.h"
+
+class QLineEdit;
+
+namespace quorvel {
+
+class DragBand;
+class HelpWindow;
+struct ControlSpec;
+
+class CalcWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  /// `helpFile`: the application's help file, opened by the calculator's help command.
+  explicit CalcWindow(QString helpFile, QWidget* parent = nullptr);
+  ~CalcWindow() override;
+
+  /// One key into the calculator: the new display line, or the error box for a faulting key.
+  void FeedKey(std::string_view caption);
+
+  [[nodiscard]] DragBand& Drag() const { return *DragBandFilter; }
+  /// The help viewer; null until help is first asked for.
+  [[nodiscard]] HelpWindow* Help() const { return HelpViewer; }
+  [[nodiscard]] const TCalcDlg& Calculator() const { return Calc; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildControls();
+  QWidget* MakeControl(const ControlSpec& spec);
+  QWidget* MakeKey(const ControlSpec& spec);
+  QWidget* MakeClose(const ControlSpec& spec);
+  QWidget* MakeDisplay(const ControlSpec& spec);
+  QWidget* MakePicture(const ControlSpec& spec);
+  void ShowDisplay();
+  void ShowFloatError(const FloatError& error);
+  void ShowHelp(std::string_view topic);
+
+  TCalcDlg Calc;
+  QString HelpFile;
+  DragBand* DragBandFilter;
+  QLineEdit* Edit1 = nullptr;
+  HelpWindow* HelpViewer = nullptr;
+};
+
+}  // namespace quorvel
