@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// The weight and volume questions: units, refused answers and where each leads.
+#include "KeyCase.h"
+
+namespace quorvel::testing {
+namespace {
+
+class AmountTest : public KeyCaseTest {};
+TEST_P(AmountTest, Run) { ExpectKeyCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    WeightUnits, AmountTest,
+    ::testing::Values(
+        KeyCase{"Microgram", "V\n5UG\n", " CONC DESIRED ?", {{"Weight", 5e-6}, {"Step", 2}}},
+        KeyCase{"Milligram", "V\n5MG\n", " CONC DESIRED ?", {{"Weight", 0.005}}},
+        KeyCase{"Gram", "V\n5G\n", " CONC DESIRED ?", {{"Weight", 5}}},
+        KeyCase{"Kilogram", "V\n5KG\n", " CONC DESIRED ?", {{"Weight", 5000}}},
+        KeyCase{"Ounce", "V\n1OZ\n", " CONC DESIRED ?", {{"Weight", 28.35}}},
+        KeyCase{"Pound", "V\n1LB\n", " CONC DESIRED ?", {{"Weight", 453.6}}},
+        KeyCase{"GalAtWeightIsGram", "V\n2GAL\n", " CONC DESIRED ?", {{"Weight", 2}}},
+        KeyCase{"NoUnitAsksUnitList", "V\n5\n", " UG,MG,G,KG,OZ,LB", {{"Weight", 5}, {"Step", 1}}},
+        KeyCase{"UnitAfterListUsesStoredNumber", "V\n5\nKG\n", " CONC DESIRED ?",
+                {{"Weight", 5000}}},
+        KeyCase{"NumberAtUnitListIgnored", "V\n5\n7MG\n", " CONC DESIRED ?", {{"Weight", 0.005}}},
+        KeyCase{"ZeroAsksAgain", "V\n0G\n", " WT DESIRED ?", {{"Weight", -1}, {"Step", 1}}},
+        KeyCase{"AfterZeroReadFresh", "V\n0G\n3G\n", " CONC DESIRED ?", {{"Weight", 3}}},
+        KeyCase{"ConcentrationCommandAsksVolume", "C\n5G\n", " VOL DESIRED ?", {{"Step", 10}}},
+        KeyCase{"DensityTargetDAsksVolume", "H\nD\n5G\n", " VOL DESIRED ?", {{"Step", 10}}},
+        KeyCase{"DensityTargetVAsksDensity", "H\nV\n5G\n", " D ORIG SOLUTION",
+                {{"Step", 15}}}),
+    RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    VolumeUnits, AmountTest,
+    ::testing::Values(
+        KeyCase{"Microlitre", "W\n250UL\n", " CONC DESIRED ?", {{"Volume", 0.00025}}},
+        KeyCase{"Millilitre", "W\n250ML\n", " CONC DESIRED ?", {{"Volume", 0.25}}},
+        KeyCase{"Litre", "W\n2L\n", " CONC DESIRED ?", {{"Volume", 2}}},
+        KeyCase{"FluidOunce", "W\n1OZ\n", " CONC DESIRED ?", {{"Volume", 0.029574}}},
+        KeyCase{"Quart", "W\n1QT\n", " CONC DESIRED ?", {{"Volume", 0.94635}}},
+        KeyCase{"Gallon", "W\n2GAL\n", " CONC DESIRED ?", {{"Volume", 7.5708}}},
+        KeyCase{"LbAtVolumeIsLitre", "W\n2LB\n", " CONC DESIRED ?", {{"Volume", 2}}},
+        KeyCase{"KgAtVolumeRefused", "W\n2KG\n", " UL,ML,L,OZ,QT,GAL", {{"Volume", 2}}},
+        KeyCase{"LettersOnlyReadZero", "W\nML\n", " VOL DESIRED ?", {{"Volume", -1}}},
+        KeyCase{"ConcentrationAsksUnits", "C\n5G\n1L\n", " CONC. UNITS ?", {{"Step", 2}}},
+        KeyCase{"DensityFromWeightAndVolume", "H\nD\n10G\n8ML\n", " 1.25DENSITY",
+                {{"FinalDensity", 1.25}, {"Mode", 6}}},
+        KeyCase{"DensityTargetWAsksDensity", "H\nW\n2L\n", " D ORIG SOLUTION", {{"Step", 15}}},
+        KeyCase{"DensityRefusedUnitComputesNothing", "H\nD\n10G\n8\n", " UL,ML,L,OZ,QT,GAL",
+                {{"FinalDensity", 1}, {"Mode", 5}}},
+        KeyCase{"DensityRefusedUnitThenUnit", "H\nD\n10G\n8\nML\n", " 1.25DENSITY"},
+        KeyCase{"DilutionForVolumeAsksConc", "D\nY\n1L\n", " CONC DESIRED ?", {{"Step", 2}}},
+        KeyCase{"DilutionRefusedUnitThenUnit", "D\nY\n1\nL\n", " CONC DESIRED ?",
+                {{"Volume", 1}}},
+        KeyCase{"DilutionConcSameKindResult", "D\nN\nY\n0.1L\n2M\n1L\n", " 0.2M",
+                {{"Conc", 0.2}}},
+        KeyCase{"DilutionConcPercentAsksDensity", "D\nN\nY\n0.1L\n2%\n1L\n", " D ORIG SOLUTION",
+                {{"Step", 15}}}),
+    RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    OrigVolume, AmountTest,
+    ::testing::Values(
+        KeyCase{"NoUnitAsksUnitList", "D\nN\nY\n2\n", " UL,ML,L,OZ,QT,GAL",
+                {{"Volume", -1}, {"Step", 13}}},
+        KeyCase{"NumberDoesNotSurviveRefusal", "D\nN\nY\n2\nML\n", " ORIG VOL ?",
+                {{"Volume", -1}, {"Step", 13}}},
+        KeyCase{"StoredAsOrigVolume", "D\nN\nY\n2\nML\n2L\n", " ORIG CONC ?",
+                {{"OrigVolume", 2}, {"Volume", -1}, {"Step", 14}}},
+        KeyCase{"Millilitres", "D\nN\nY\n250ML\n", " ORIG CONC ?", {{"OrigVolume", 0.25}}}),
+    RowName{});
+
+}  // namespace
+}  // namespace quorvel::testing
