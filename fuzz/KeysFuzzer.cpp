@@ -11,8 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   quorvel::TCalcDlg calc;
   for (std::size_t i = 0; i < size; ++i) {
     const char byte = static_cast<char>(data[i]);
-    bool raised = false;
-    if (const char* broken = quorvel::testing::PressAndCheck(calc, byte, raised)) {
+    if (const char* broken = quorvel::testing::PressAndCheck(calc, byte)) {
       std::fprintf(stderr, "broken after key %zu (byte 0x%02x): %s\n", i, data[i], broken);
       std::abort();
     }

@@ -32,14 +32,13 @@ inline const char* BrokenStateRule(const TCalcDlg& calc) {
 }
 
 /// Presses the key of one typed byte and checks everything that must hold afterwards. A FloatError
-/// is an expected outcome; `raised` tells the caller that one was raised. Returns what is broken,
-/// or nullptr.
-inline const char* PressAndCheck(TCalcDlg& calc, char byte, bool& raised) {
+/// is an expected outcome, with rules of its own. Returns what is broken, or nullptr.
+inline const char* PressAndCheck(TCalcDlg& calc, char byte) {
   const ShortString<46> lineBefore = calc.Edit1;
   const std::uint8_t modeBefore = calc.Mode;
   const std::uint8_t stepBefore = calc.Step;
   const std::string_view caption = CaptionOf(byte);
-  raised = false;
+  bool raised = false;
   try {
     calc.SpeedButton1Click(caption);
   } catch (const FloatError&) {
