@@ -4,6 +4,7 @@
 // has one, a portable pair of 64-bit halves elsewhere (and when QUORVEL_PORTABLE_INT128 is set, so
 // the portable path is tested on every machine).
 
+#include <bit>
 #include <cstdint>
 
 #if defined(__SIZEOF_INT128__) && !defined(QUORVEL_PORTABLE_INT128)
@@ -55,6 +56,68 @@ struct U128 {
     return (lo << (64 - n)) != 0;
   }
   [[nodiscard]] constexpr bool IsZero() const { return hi == 0 && lo == 0; }
+  /// The number of leading zero bits (128 for zero).
+  [[nodiscard]] constexpr unsigned CountlZero() const {
+    return hi != 0 ? static_cast<unsigned>(std::countl_zero(hi))
+                   : 64U + static_cast<unsigned>(std::countl_zero(lo));
+  }
+
+  /// The sum modulo 2^128.
+  friend constexpr U128 operator+(U128 a, U128 b) {
+    const std::uint64_t low = a.lo + b.lo;
+    return {a.hi + b.hi + (low < a.lo ? 1U : 0U), low};
+  }
+  /// The difference modulo 2^128.
+  friend constexpr U128 operator-(U128 a, U128 b) {
+    return {a.hi - b.hi - (a.lo < b.lo ? 1U : 0U), a.lo - b.lo};
+  }
+
+  struct QuotRem {
+    std::uint64_t Quot;
+    std::uint64_t Rem;
+  };
+  /// n / d and n % d for n.hi < d, so that the quotient fits in 64 bits.
+  static constexpr QuotRem DivRem(U128 n, std::uint64_t d) {
+#ifdef QUORVEL_HAVE_INT128
+    __extension__ using u128 = unsigned __int128;
+    const u128 wide = (static_cast<u128>(n.hi) << 64) | n.lo;
+    const auto quot = static_cast<std::uint64_t>(wide / d);
+    return {quot, n.lo - quot * d};
+#else
+    return DivRemDigits(n, d);
+#endif
+  }
+
+  /// DivRem in 32-bit digits, the path without a compiler 128-bit type: normalise the divisor,
+  /// estimate each quotient digit from the top digits and correct the estimate.
+  static constexpr QuotRem DivRemDigits(U128 n, std::uint64_t d) {
+    constexpr std::uint64_t kBase = 1ULL << 32;
+    const auto shift = static_cast<unsigned>(std::countl_zero(d));
+    const U128 un = n.Shl(shift);
+    const std::uint64_t v = d << shift;
+    const std::uint64_t un1 = un.lo >> 32, un0 = un.lo & 0xffffffffU;
+    const std::uint64_t q1 = QuotientDigit(un.hi, un1, v);
+    const std::uint64_t un21 = un.hi * kBase + un1 - q1 * v;  // modulo 2^64: the true value fits
+    const std::uint64_t q0 = QuotientDigit(un21, un0, v);
+    const std::uint64_t rem = un21 * kBase + un0 - q0 * v;
+    return {q1 * kBase + q0, rem >> shift};
+  }
+
+  /// The digit (top * 2^32 + next) / v for a normalised v > top, which makes it fit in 32 bits.
+  static constexpr std::uint64_t QuotientDigit(std::uint64_t top, std::uint64_t next,
+                                               std::uint64_t v) {
+    constexpr std::uint64_t kBase = 1ULL << 32;
+    const std::uint64_t vHi = v >> 32, vLo = v & 0xffffffffU;
+    std::uint64_t q = top / vHi;  // at most 2 too large
+    std::uint64_t rHat = top - q * vHi;
+    while (q >= kBase || q * vLo > kBase * rHat + next) {
+      --q;
+      rHat += vHi;
+      if (rHat >= kBase) break;
+    }
+    return q;
+  }
+
   friend constexpr bool operator==(U128 a, U128 b) { return a.hi == b.hi && a.lo == b.lo; }
 };
 

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+// The portable extended arithmetic against the x87 unit itself, bit for bit, over millions of
+// random operands. Where `long double` is not the x87 format the comparison cannot run.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "Arith.h"
+#include "ExtendedOutcome.h"
+#include "ExtendedSamples.h"
+
+namespace quorvel::testing {
+namespace {
+
+#if defined(__x86_64__)
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVEL_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVEL_TEST_SANITIZED 1
+#endif
+#endif
+
+#ifdef QUORVEL_TEST_SANITIZED
+constexpr int kScaleDown = 5;  // keeps the sanitizer run short, still several hundred thousand
+#else
+constexpr int kScaleDown = 1;
+#endif
+constexpr int Count(int full) { return full / kScaleDown; }
+
+constexpr int kReportedFailures = 10;
+
+long double Hardware(Extended e) {
+  long double v = 0;
+  const std::uint64_t mant = e.Significand();
+  const std::uint16_t se = e.SignExponent();
+  std::memcpy(&v, &mant, 8);
+  std::memcpy(reinterpret_cast<unsigned char*>(&v) + 8, &se, 2);
+  return v;
+}
+Outcome Expected(long double v) {
+  if (std::isinf(v)) return Outcome::Of(FloatFault::Overflow);
+  if (std::isnan(v)) return Outcome::Of(FloatFault::Invalid);
+  std::uint64_t mant = 0;
+  std::uint16_t se = 0;
+  std::memcpy(&mant, &v, 8);
+  std::memcpy(&se, reinterpret_cast<const unsigned char*>(&v) + 8, 2);
+  return Outcome::Of(Extended::FromBits(se, mant));
+}
+Outcome Expected(double v) {
+  if (std::isinf(v)) return Outcome::Of(FloatFault::Overflow);
+  if (std::isnan(v)) return Outcome::Of(FloatFault::Invalid);
+  return Outcome::Of(v);
+}
+
+struct Operation {
+  char Symbol;
+  Extended (*Ours)(Extended, Extended);
+  long double (*Theirs)(long double, long double);
+};
+constexpr std::array kOperations{
+    Operation{'+', [](Extended a, Extended b) { return a + b; }, [](long double a, long double b) { return a + b; }},
+    Operation{'-', [](Extended a, Extended b) { return a - b; }, [](long double a, long double b) { return a - b; }},
+    Operation{'*', [](Extended a, Extended b) { return a * b; }, [](long double a, long double b) { return a * b; }},
+    Operation{'/', [](Extended a, Extended b) { return a / b; }, [](long double a, long double b) { return a / b; }},
+};
+
+/// The x87 answer, except that a zero divisor is our own fault rather than an infinity or a NaN.
+Outcome Expected(const Operation& op, Extended a, Extended b) {
+  if (op.Symbol == '/' && b.IsZero()) {
+    return Outcome::Of(a.IsZero() ? FloatFault::Invalid : FloatFault::ZeroDivide);
+  }
+  return Expected(op.Theirs(Hardware(a), Hardware(b)));
+}
+
+class HardwareTest : public ::testing::Test {
+ protected:
+  ExtendedSamples samples_{0x51a7e5eedULL};
+
+  /// True while failures are few enough to go on; each failure is reported with its operands.
+  bool Agree(const Outcome& ours, const Outcome& expected, const std::function<std::string()>& what) {
+    if (ours == expected) return true;
+    ADD_FAILURE() << what() << ": ours " << ours << ", the x87's " << expected;
+    return ++failures_ < kReportedFailures;
+  }
+  /// Compares one operation; false once too many have failed.
+  bool AgreeOn(const Operation& op, Extended a, Extended b) {
+    return Agree(Outcome::Run([&] { return op.Ours(a, b); }), Expected(op, a, b),
+                 [&] { return Describe(a) + ' ' + op.Symbol + ' ' + Describe(b); });
+  }
+  bool AgreeOnToDouble(Extended e) {
+    return Agree(Outcome::Run([&] { return e.ToDouble(); }), Expected(static_cast<double>(Hardware(e))),
+                 [&] { return "ToDouble(" + Describe(e) + ")"; });
+  }
+  static std::string Describe(Extended e) {
+    std::ostringstream out;
+    out << Outcome::Of(e);
+    return out.str();
+  }
+
+ private:
+  int failures_ = 0;
+};
+
+TEST_F(HardwareTest, FromDoubleIsExact) {
+  for (int i = 0; i < Count(1'000'000); ++i) {
+    const double d = samples_.AnyDouble();
+    if (!Agree(Outcome::Of(Extended::FromDouble(d)), Expected(static_cast<long double>(d)),
+               [&] { return "FromDouble(" + std::to_string(d) + ")"; })) {
+      return;
+    }
+  }
+}
+
+TEST_F(HardwareTest, ToDoubleRoundsOnce) {
+  for (int i = 0; i < Count(1'000'000); ++i) {
+    const Extended e = i % 2 == 0 ? samples_.NearDoubleRange() : samples_.AnyExtended();
+    if (!AgreeOnToDouble(e)) return;
+  }
+}
+
+TEST_F(HardwareTest, ArithmeticOnDoubles) {
+  for (int i = 0; i < Count(500'000); ++i) {
+    const Extended a = Extended::FromDouble(samples_.AnyDouble());
+    const Extended b = Extended::FromDouble(samples_.AnyDouble());
+    for (const Operation& op : kOperations) {
+      if (!AgreeOn(op, a, b)) return;
+    }
+  }
+}
+
+TEST_F(HardwareTest, ArithmeticOnExtended) {
+  for (int i = 0; i < Count(500'000); ++i) {
+    const Extended a = samples_.AnyExtended();
+    const Extended b = samples_.PartnerOf(a);
+    for (const Operation& op : kOperations) {
+      if (!AgreeOn(op, a, b) || !AgreeOn(op, b, a)) return;
+    }
+    const auto [dividend, divisor] = samples_.NearTieQuotient();
+    if (!AgreeOn(kOperations.back(), dividend, divisor)) return;  // the division
+  }
+}
+
+// Formulas chain steps: doubles in, the decimal constants, several operations, a double out.
+TEST_F(HardwareTest, ChainsOfOperations) {
+  constexpr std::array kConstants{xconst::kOunceGrams, xconst::kPoundGrams, xconst::kFlOunceLitres,
+                                  xconst::kQuartLitres, xconst::kGallonLitres, xconst::kOneTenth,
+                                  xconst::kHundred};
+  for (int chain = 0; chain < Count(100'000); ++chain) {
+    Extended x = Extended::FromDouble(samples_.AnyDouble());
+    for (int step = 0; step < 8; ++step) {
+      const Extended y = samples_.Below(3) == 0 ? kConstants[samples_.Below(kConstants.size())]
+                                                : Extended::FromDouble(samples_.AnyDouble());
+      const Operation& op = kOperations[samples_.Below(kOperations.size())];
+      const Outcome expected = Expected(op, x, y);
+      if (!AgreeOn(op, x, y)) return;
+      if (expected.Faulted) break;
+      x = Extended::FromBits(expected.SignExponent, expected.Bits);
+    }
+    if (!AgreeOnToDouble(x)) return;
+  }
+}
+
+#else
+TEST(HardwareTest, NeedsTheX87Format) { GTEST_SKIP() << "long double is not the x87 format here"; }
+#endif
+
+struct ConstantCase {
+  const char* Name;
+  Extended Value;
+  long double Literal;
+  friend void PrintTo(const ConstantCase& row, std::ostream* out) { *out << row.Name; }
+};
+
+class ConstantTest : public ::testing::TestWithParam<ConstantCase> {};
+
+TEST_P(ConstantTest, IsTheNearestExtended) {
+#if defined(__x86_64__)
+  EXPECT_EQ(Outcome::Of(GetParam().Value), Expected(GetParam().Literal));
+#else
+  GTEST_SKIP() << "long double is not the x87 format here";
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arith, ConstantTest,
+    ::testing::Values(ConstantCase{"OunceGrams", xconst::kOunceGrams, 28.35L},
+                      ConstantCase{"PoundGrams", xconst::kPoundGrams, 453.6L},
+                      ConstantCase{"FlOunceLitres", xconst::kFlOunceLitres, 0.029574L},
+                      ConstantCase{"QuartLitres", xconst::kQuartLitres, 0.94635L},
+                      ConstantCase{"GallonLitres", xconst::kGallonLitres, 3.7854L},
+                      ConstantCase{"OneTenth", xconst::kOneTenth, 0.1L},
+                      ConstantCase{"Hundred", xconst::kHundred, 100.0L}),
+    CaseName{});
+
+}  // namespace
+}  // namespace quorvel::testing
