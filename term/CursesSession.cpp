@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "CursesSession.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace quorvel::term {
+namespace {
+
+constexpr int kEscapeDelayMs = 50;
+constexpr int kLeavingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void RestoreTerminal() {
+  if (!isendwin()) endwin();
+}
+
+// Restores the terminal, then dies of the same signal so the parent sees why we ended.
+extern "C" void LeaveOnSignal(int signal) {
+  RestoreTerminal();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void InstallRestorers() {
+  std::atexit(RestoreTerminal);
+  struct sigaction action {};
+  action.sa_handler = LeaveOnSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : kLeavingSignals) sigaction(signal, &action, nullptr);
+}
+
+void SetModes() {
+  raw();  // Ctrl-C and Ctrl-D arrive as keys, so leaving is an ordinary exit
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  curs_set(0);
+  set_escdelay(kEscapeDelayMs);
+  mouseinterval(0);  // report presses at once instead of waiting to make clicks of them
+  mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr);
+}
+
+}  // namespace
+
+CursesSession::CursesSession() : screen_(newterm(nullptr, stdout, stdin)) {
+  if (screen_ == nullptr) return;
+  set_term(screen_);
+  InstallRestorers();
+  SetModes();
+}
+
+CursesSession::~CursesSession() {
+  if (screen_ == nullptr) return;
+  RestoreTerminal();
+  delscreen(screen_);
+}
+
+}  // namespace quorvel::term

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+#include "Face.h"
+
+#include <curses.h>
+
+#include <algorithm>
+#include <string>
+
+namespace quorvel::term {
+namespace {
+
+constexpr std::string_view kTitle = "Quorvel";
+constexpr std::string_view kHint = "? Enter: help   Ctrl-D or F10: quit";
+constexpr std::string_view kCompactHint = "  ? Enter: help  Ctrl-D: quit";
+constexpr std::string_view kOkKey = "[ OK ]";
+
+void Text(int row, int column, std::string_view text) {
+  mvaddnstr(row, column, text.data(), static_cast<int>(text.size()));
+}
+
+// A frame of line-drawing characters around the given rectangle, edges included.
+void Frame(int top, int left, int height, int width) {
+  mvhline(top, left + 1, ACS_HLINE, width - 2);
+  mvhline(top + height - 1, left + 1, ACS_HLINE, width - 2);
+  mvvline(top + 1, left, ACS_VLINE, height - 2);
+  mvvline(top + 1, left + width - 1, ACS_VLINE, height - 2);
+  mvaddch(top, left, ACS_ULCORNER);
+  mvaddch(top, left + width - 1, ACS_URCORNER);
+  mvaddch(top + height - 1, left, ACS_LLCORNER);
+  mvaddch(top + height - 1, left + width - 1, ACS_LRCORNER);
+}
+
+void Blank(int top, int left, int height, int width) {
+  const std::string spaces(static_cast<std::size_t>(width), ' ');
+  for (int row = top; row < top + height; ++row) Text(row, left, spaces);
+}
+
+}  // namespace
+
+void Face::Draw(std::string_view display) {
+  compact_ = LINES < kFaceHeight || COLS < kFaceWidth;
+  top_ = compact_ ? 0 : (LINES - kFaceHeight) / 2;
+  left_ = compact_ ? 0 : (COLS - kFaceWidth) / 2;
+  erase();
+  if (compact_) {
+    DrawCompact(display);
+  } else {
+    DrawFull(display);
+  }
+  refresh();
+}
+
+void Face::DrawFull(std::string_view display) const {
+  Frame(top_, left_, kFaceHeight, kFaceWidth);
+  const int frameWidth = kDisplayWidth + 2;
+  attron(A_BOLD);
+  Text(top_ + kTitleRow,
+       left_ + kDisplayFrameColumn + (frameWidth - static_cast<int>(kTitle.size())) / 2, kTitle);
+  attroff(A_BOLD);
+  Frame(top_ + kDisplayFrameRow, left_ + kDisplayFrameColumn, 3, frameWidth);
+  attron(A_BOLD);
+  Text(top_ + kDisplayFrameRow + 1, left_ + kDisplayFrameColumn + 1,
+       display.substr(0, kDisplayWidth));
+  attroff(A_BOLD);
+  for (const FaceKey& key : FaceKeys()) DrawKey(key);
+  attron(A_DIM);
+  Text(top_ + kHintRow, left_ + kDisplayFrameColumn, kHint);
+  attroff(A_DIM);
+}
+
+void Face::DrawKey(const FaceKey& key) const {
+  const auto inner = static_cast<std::size_t>(key.Width - 2);
+  std::string face(inner, ' ');
+  face.replace((inner - key.Caption.size()) / 2, key.Caption.size(), key.Caption);
+  Text(top_ + key.Row, left_ + key.Column, "[" + face + "]");
+}
+
+void Face::DrawCompact(std::string_view display) const {
+  attron(A_REVERSE);
+  Text(0, 0, display.substr(0, static_cast<std::size_t>(std::max(COLS, 0))));
+  attroff(A_REVERSE);
+  const int used = static_cast<int>(display.size());
+  if (used < COLS) {
+    Text(0, used, kCompactHint.substr(0, static_cast<std::size_t>(COLS - used)));
+  }
+}
+
+void Face::DrawErrorBox(std::string_view message) const {
+  const int width = std::min(COLS, static_cast<int>(message.size()) + 4);
+  const int height = 5;
+  if (LINES < height || width < static_cast<int>(kOkKey.size()) + 2) {
+    // No room for a box: the message takes the top line.
+    const std::string line = std::string(message) + " " + std::string(kOkKey);
+    move(0, 0);
+    clrtoeol();
+    attron(A_REVERSE);
+    Text(0, 0, std::string_view(line).substr(0, static_cast<std::size_t>(std::max(COLS, 0))));
+    attroff(A_REVERSE);
+  } else {
+    const int top = (LINES - height) / 2;
+    const int left = (COLS - width) / 2;
+    Blank(top, left, height, width);
+    Frame(top, left, height, width);
+    Text(top, left + 2, std::string(" ") + std::string(kTitle) + " ");  // the box's caption
+    Text(top + 1, left + 2, message.substr(0, static_cast<std::size_t>(width - 4)));
+    attron(A_REVERSE);
+    Text(top + 3, left + (width - static_cast<int>(kOkKey.size())) / 2, kOkKey);
+    attroff(A_REVERSE);
+  }
+  refresh();
+}
+
+const FaceKey* Face::KeyAt(int row, int column) const {
+  if (compact_) return nullptr;
+  return term::KeyAt(row - top_, column - left_);
+}
+
+}  // namespace quorvel::term

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string_view>
+
+#include "Modal.h"
+
+namespace quorvel::term {
+
+/// Shows the Markdown document full-screen at the heading `topic` until q or Esc; arrows,
+/// PgUp/PgDn, Home/End and Space scroll.
+ModalEnd ShowHelp(std::string_view markdown, std::string_view topic);
+
+}  // namespace quorvel::term

@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Drives the full-screen calculator in a tmux pane, a real terminal emulator: keys go in with
+# send-keys, the screen comes back as text with capture-pane. Each scenario leaves the program
+# by a key or a signal and checks that the terminal settings (stty -g) are as before.
+# Usage: interactive.sh TMUX QUORVEL_TERM SCENARIO
+set -euo pipefail
+
+tmux_bin=$1
+program=$2
+scenario=$3
+[[ -x "$tmux_bin" ]] || { echo "tmux is missing: run scripts/install-deps" >&2; exit 1; }
+
+work=$(mktemp -d)
+socket="quorvel-test-$$-$scenario"
+t() { "$tmux_bin" -L "$socket" "$@"; }
+cleanup() {
+  t kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($scenario): $*" >&2
+  echo "--- screen ---" >&2
+  t capture-pane -p >&2 2>/dev/null || true
+  exit 1
+}
+
+screen() { t capture-pane -p; }
+
+# Polls the screen, as the program draws when it gets to it (slowly under the sanitizers).
+wait_for() {
+  for _ in $(seq 200); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "never showed '$1'"
+}
+
+wait_gone() {
+  for _ in $(seq 200); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "still shows '$1'"
+}
+
+# The display line: two rows below the title on the face.
+display() { screen | awk '/Quorvel/ && !n {n = NR + 2} NR == n'; }
+
+# The pane runs the program between two snapshots of the terminal settings, then records how
+# it ended; the pane stays open so the test can read all of it.
+start() {
+  cat >"$work/run.sh" <<RUN
+stty -g >"$work/before"
+sh -c 'echo \$\$ >"$work/pid"; exec "\$0"' "$program"
+echo \$? >"$work/status.tmp"
+stty -g >"$work/after"
+mv "$work/status.tmp" "$work/status"
+sleep 600
+RUN
+  t -f /dev/null new-session -d -x "$1" -y "$2" "sh $work/run.sh"
+  wait_for 'FIND V,W,DIL,CNC'
+}
+
+# Waits for the program to end; checks its status and that the terminal was restored.
+ended() {
+  for _ in $(seq 200); do
+    [[ -f "$work/status" ]] && break
+    sleep 0.1
+  done
+  [[ -f "$work/status" ]] || fail "did not end"
+  local status
+  status=$(cat "$work/status")
+  [[ "$status" == "$1" ]] || fail "ended with status $status, expected $1"
+  cmp -s "$work/before" "$work/after" ||
+    fail "terminal settings not restored: $(cat "$work/before") -> $(cat "$work/after")"
+}
+
+keys() { t send-keys "$@"; }
+
+# A left-button press and release (xterm's X10 encoding) on the middle of a drawn key.
+click() {
+  local row line col
+  row=$(screen | grep -nF -- "$1" | head -1 | cut -d: -f1)
+  [[ -n "$row" ]] || fail "no key $1 on the screen"
+  line=$(screen | sed -n "${row}p")
+  col=$(awk -v s="$line" -v k="$1" 'BEGIN { print index(s, k) + int(length(k) / 2) }')
+  local x y
+  x=$(printf "\\$(printf %o $((32 + col)))")
+  y=$(printf "\\$(printf %o $((32 + row)))")
+  t send-keys -l $'\e[M '"$x$y"
+  t send-keys -l $'\e[M#'"$x$y"
+}
+
+case "$scenario" in
+  calculation)
+    start 100 30
+    for key in Quorvel '[Q]' '[?]' '[%]' '[Enter]' '[ 7 ]' '[ 0 ]' '[ . ]' '[<- ]'; do
+      screen | grep -qF -- "$key" || fail "face lacks $key"
+    done
+    keys V Enter 5G Enter 0.1M Enter 58.44 Enter
+    wait_for ' 855.5783709788ML'
+    keys Enter
+    wait_for ' FIND V,W,DIL,CNC'
+    keys C-d
+    ended 0
+    ;;
+  keys)
+    start 100 30
+    keys V C-j                        # LF is Enter too
+    wait_for ' WT DESIRED ?'
+    keys 12MG BSpace                  # DEL
+    wait_for ' 12M '
+    keys C-h                          # BS
+    wait_for ' 12 '
+    keys Up Down F5 Home              # function keys type nothing
+    t send-keys -l $'\e[1;5C'         # a cursor key with a modifier: its "C" is no letter
+    keys '<'
+    wait_for ' 1 '
+    display | grep -qF ' 1 ' || fail "display is not ' 1'"
+    keys KPEnter                      # the keypad's Enter
+    wait_for ' UG,MG,G,KG,OZ,LB'
+    keys F10
+    ended 0
+    ;;
+  error)
+    start 100 30
+    keys W Enter 1L Enter 100% Enter N Enter
+    wait_for ' V=SOLVENT Y/N'
+    for ok in o Enter Space; do
+      keys Y Enter
+      wait_for 'Floating point division by zero.'
+      screen | grep -qF '[ OK ]' || fail "error box has no OK key"
+      keys "$ok"
+      wait_gone 'Floating point division by zero.'
+      # The display keeps the line it showed when Enter was pressed, as in the window.
+      display | grep -qE '. Y {20,}' || fail "display lost its line after the error"
+    done
+    keys C-c
+    ended 0
+    ;;
+  help)
+    start 100 30
+    for back in Escape q; do
+      keys '?' Enter
+      wait_for 'Quorvel help'
+      wait_for 'This help covers:'
+      keys NPage NPage
+      wait_gone 'This help covers:'
+      keys Down Up PPage
+      keys "$back"
+      wait_for '[Enter]'
+      wait_for ' FIND V,W,DIL,CNC'
+    done
+    keys V Enter
+    wait_for ' WT DESIRED ?'
+    keys C-d
+    ended 0
+    ;;
+  compact)
+    start 40 8
+    screen | grep -qF '[Enter]' && fail "a face too big for the screen was drawn"
+    keys V Enter
+    wait_for ' WT DESIRED ?'
+    t resize-window -x 100 -y 30
+    wait_for '[Enter]'
+    t resize-window -x 30 -y 6
+    wait_gone '[Enter]'
+    wait_for ' WT DESIRED ?'
+    keys C-d
+    ended 0
+    ;;
+  mouse)
+    start 100 30
+    click '[V]'
+    click '[Enter]'
+    wait_for ' WT DESIRED ?'
+    click '[ 5 ]'
+    click '[G]'
+    wait_for ' 5G '
+    click '[<- ]'
+    wait_for ' 5 '
+    click '[K]'
+    click '[G]'
+    click '[Enter]'
+    wait_for ' CONC DESIRED ?'
+    keys C-d
+    ended 0
+    ;;
+  quit-ctrl-d) start 100 30; keys C-d; ended 0 ;;
+  quit-ctrl-c) start 100 30; keys C-c; ended 0 ;;
+  quit-f10) start 100 30; keys F10; ended 0 ;;
+  quit-in-help) start 100 30; keys '?' Enter; wait_for 'Quorvel help'; keys C-c; ended 0 ;;
+  signal-int) start 100 30; kill -INT "$(cat "$work/pid")"; ended 130 ;;
+  signal-hup) start 100 30; kill -HUP "$(cat "$work/pid")"; ended 129 ;;
+  signal-term) start 100 30; kill -TERM "$(cat "$work/pid")"; ended 143 ;;
+  signal-term-small) start 40 8; kill -TERM "$(cat "$work/pid")"; ended 143 ;;
+  *) echo "unknown scenario $scenario" >&2; exit 2 ;;
+esac
