@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets. Every target first makes sure the Debian packages are there.
-.PHONY: all deps build test run asan asan-test bench fuzz clean
+.PHONY: all deps build test run asan asan-test bench bench-startup fuzz clean
 
 all: build
 
@@ -27,6 +27,11 @@ asan-test: asan
 
 bench: build
 	@build/bench/quorvel-bench-keys
+
+# Start-up of the window beside a minimal Qt window with its controls, on a private Xvfb:
+# time to the first shown frame and PSS, medians of interleaved runs.
+bench-startup: build
+	@bench/startup.sh build
 
 # The key-handler fuzzer for FUZZ_SECONDS (clang, sanitizers); prints executions and exec/s.
 FUZZ_SECONDS ?= 60
