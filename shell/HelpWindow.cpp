@@ -67,4 +67,9 @@ bool HelpWindow::ShowTopic(const QString& topic) {
   return false;
 }
 
+QVariant HelpWindow::loadResource(int type, const QUrl& name) {
+  if (name.scheme() != QLatin1String("qrc")) return {};
+  return QTextBrowser::loadResource(type, name);
+}
+
 }  // namespace quorvel

@@ -19,6 +19,10 @@ class HelpWindow : public QTextBrowser {
   /// The heading a topic name stands for; topics are matched without regard to case.
   [[nodiscard]] bool ShowTopic(const QString& topic);
 
+  /// Only resources compiled into the program: a relative image or link in the document never
+  /// reaches the working directory.
+  QVariant loadResource(int type, const QUrl& name) override;
+
  private:
   QString LoadedFile;
 };

@@ -3,6 +3,7 @@
 // display's announcements to assistive technology.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFile>
 #include <QMessageBox>
 #include <QTextBlock>
 #include <QTimer>
@@ -113,6 +114,21 @@ class FeedbackTest : public QObject {
     QVERIFY(!help.Open(QStringLiteral("/work/main/res/help.md"), QStringLiteral("Contents")));
     QVERIFY(help.Open(QStringLiteral("Quorvel.hlp"), QStringLiteral("no such topic")));
     QCOMPARE(help.textCursor().position(), 0);
+  }
+
+  void HelpReadsNothingFromTheWorkingDirectory() {
+    QFile probe(QStringLiteral("quorvel-help-probe.md"));
+    QVERIFY(probe.open(QIODevice::WriteOnly));
+    probe.write("# Contents\n");
+    probe.close();
+    HelpWindow help(nullptr);
+    const QVariant loaded =
+        help.loadResource(QTextDocument::MarkdownResource, QUrl(probe.fileName()));
+    probe.remove();
+    QVERIFY(loaded.isNull());
+    QVERIFY(!help.loadResource(QTextDocument::ImageResource,
+                               QUrl(QStringLiteral("qrc:/quorvel/face.bmp")))
+                 .isNull());
   }
 
   void DisplayAnnouncesEachNewLine() {
