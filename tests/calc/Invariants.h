@@ -3,6 +3,7 @@
 // What must hold after every key, whatever is typed. Shared by the fuzzer and the property test,
 // so it needs nothing but the core: no test framework, no allocation per key.
 
+#include <array>
 #include <string_view>
 
 #include "Calc.h"
@@ -10,6 +11,47 @@
 namespace quorvel::testing {
 
 inline constexpr std::string_view kMainPromptLine = " FIND V,W,DIL,CNC";
+
+/// Every text that asks something, with the steps it may be asked for.
+struct Prompt {
+  Str text;
+  std::uint8_t step;
+  std::uint8_t otherStep;
+};
+
+inline constexpr std::array<Prompt, 21> kPrompts = {{
+    {Str::FindVWDilCnc, steps::kNone, steps::kNone},
+    {Str::WtDesired, steps::kWtDesired, steps::kWtDesired},
+    {Str::WeightUnits, steps::kWtDesired, steps::kWtDesired},
+    {Str::ConcDesired, steps::kConcDesired, steps::kConcDesired},
+    {Str::ConcUnits, steps::kConcDesired, steps::kConcDesired},
+    {Str::ConcKinds, steps::kConcDesired, steps::kOrigConc},
+    {Str::FormulaWt, steps::kFormulaWt, steps::kFormulaWt},
+    {Str::EquivalentWt, steps::kEquivWt, steps::kEquivWt},
+    {Str::IonAtomicWt, steps::kIonAtomicWt, steps::kIonAtomicWt},
+    {Str::AtomsPerMole, steps::kAtomsPerMole, steps::kAtomsPerMole},
+    {Str::VIsSolution, steps::kVIsSolution, steps::kVIsSolution},
+    {Str::VIsSolvent, steps::kVIsSolvent, steps::kVIsSolvent},
+    {Str::DFinalSolution, steps::kFinalDensity, steps::kFinalDensity},
+    {Str::VolDesired, steps::kVolDesired, steps::kVolDesired},
+    {Str::VolumeUnits, steps::kVolDesired, steps::kOrigVol},
+    {Str::FDilVol, steps::kFindDilVol, steps::kFindDilVol},
+    {Str::FDilConc, steps::kFindDilConc, steps::kFindDilConc},
+    {Str::OrigVol, steps::kOrigVol, steps::kOrigVol},
+    {Str::OrigConc, steps::kOrigConc, steps::kOrigConc},
+    {Str::DOrigSolution, steps::kOrigDensity, steps::kOrigDensity},
+    {Str::FindVWDen, steps::kFindDensityTarget, steps::kFindDensityTarget},
+}};
+
+/// True when Letters holds a question and Step is a step that question is asked for.
+inline bool AsksPendingQuestion(const TCalcDlg& calc) {
+  for (const Prompt& prompt : kPrompts) {
+    if (calc.Letters == LoadStr(prompt.text)) {
+      return calc.Step == prompt.step || calc.Step == prompt.otherStep;
+    }
+  }
+  return false;
+}
 
 /// The caption a typed byte becomes: line feed and carriage return are the Enter key, every other
 /// byte is a one-character caption.
@@ -38,6 +80,7 @@ inline const char* PressAndCheck(TCalcDlg& calc, char byte) {
   const std::uint8_t modeBefore = calc.Mode;
   const std::uint8_t stepBefore = calc.Step;
   const std::string_view caption = CaptionOf(byte);
+  const bool accepted = caption == "Enter" && calc.EntryState == 1;
   bool raised = false;
   try {
     calc.SpeedButton1Click(caption);
@@ -61,6 +104,11 @@ inline const char* PressAndCheck(TCalcDlg& calc, char byte) {
   if (caption == "Enter" && modeBefore == modes::kResultShown &&
       (calc.Mode != modes::kCommand || calc.Edit1.View() != kMainPromptLine)) {
     return "Enter after a result did not return to the main prompt";
+  }
+  // An answer that cannot be used is asked for again, never left without a question.
+  if (accepted && calc.Mode != modes::kResultShown &&
+      (calc.EntryState != 0 || !AsksPendingQuestion(calc))) {
+    return "an accepted Enter led neither to a question nor to a result";
   }
   return nullptr;
 }
