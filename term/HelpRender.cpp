@@ -43,7 +43,7 @@ std::vector<std::string> SplitCells(std::string_view row) {
   if (row.starts_with('|')) row.remove_prefix(1);
   if (row.ends_with('|')) row.remove_suffix(1);
   std::vector<std::string> cells;
-  for (std::size_t bar = row.find('|'); ; bar = row.find('|')) {
+  for (std::size_t bar = row.find('|');; bar = row.find('|')) {
     cells.push_back(Plain(Trim(row.substr(0, bar))));
     if (bar == std::string_view::npos) break;
     row.remove_prefix(bar + 1);

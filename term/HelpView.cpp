@@ -73,9 +73,8 @@ struct Move {
 };
 constexpr int kFar = 1000000;  // beyond either end; the view clamps it
 constexpr Move kMoves[] = {
-    {KEY_UP, -1, 0},     {KEY_DOWN, 1, 0},   {'k', -1, 0},        {'j', 1, 0},
-    {KEY_PPAGE, 0, -1},  {KEY_NPAGE, 0, 1},  {'b', 0, -1},        {' ', 0, 1},
-    {KEY_HOME, -kFar, 0}, {KEY_END, kFar, 0},
+    {KEY_UP, -1, 0},   {KEY_DOWN, 1, 0}, {'k', -1, 0}, {'j', 1, 0},          {KEY_PPAGE, 0, -1},
+    {KEY_NPAGE, 0, 1}, {'b', 0, -1},     {' ', 0, 1},  {KEY_HOME, -kFar, 0}, {KEY_END, kFar, 0},
 };
 
 }  // namespace

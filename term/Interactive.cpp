@@ -51,7 +51,8 @@ class Session {
       case KeyAction::Type: return Press(event.Key);
       case KeyAction::Quit: return ModalEnd::Quit;
       case KeyAction::Mouse: return Click();
-      case KeyAction::Escape: return ReadEscape() == EscapeKind::Enter ? Press('\r') : ModalEnd::Closed;
+      case KeyAction::Escape:
+        return ReadEscape() == EscapeKind::Enter ? Press('\r') : ModalEnd::Closed;
       case KeyAction::Redraw: clearok(curscr, TRUE); break;
       case KeyAction::Ignore: break;
     }

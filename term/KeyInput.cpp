@@ -20,16 +20,18 @@ struct CodeMeaning {
 
 // Codes with a meaning of their own; every other code up to 255 is typed as it is.
 constexpr CodeMeaning kMeanings[] = {
-    {KEY_ENTER, {KeyAction::Type, '\r'}},   {'\n', {KeyAction::Type, '\r'}},
-    {'\r', {KeyAction::Type, '\r'}},        {KEY_BACKSPACE, {KeyAction::Type, '\b'}},
-    {kDelete, {KeyAction::Type, '\b'}},     {kCtrlH, {KeyAction::Type, '\b'}},
-    {kCtrlC, {KeyAction::Quit}},            {kCtrlD, {KeyAction::Quit}},
-    {KEY_F(10), {KeyAction::Quit}},         {KEY_RESIZE, {KeyAction::Redraw}},
-    {kCtrlL, {KeyAction::Redraw}},          {KEY_MOUSE, {KeyAction::Mouse}},
+    {KEY_ENTER, {KeyAction::Type, '\r'}}, {'\n', {KeyAction::Type, '\r'}},
+    {'\r', {KeyAction::Type, '\r'}},      {KEY_BACKSPACE, {KeyAction::Type, '\b'}},
+    {kDelete, {KeyAction::Type, '\b'}},   {kCtrlH, {KeyAction::Type, '\b'}},
+    {kCtrlC, {KeyAction::Quit}},          {kCtrlD, {KeyAction::Quit}},
+    {KEY_F(10), {KeyAction::Quit}},       {KEY_RESIZE, {KeyAction::Redraw}},
+    {kCtrlL, {KeyAction::Redraw}},        {KEY_MOUSE, {KeyAction::Mouse}},
     {kEscape, {KeyAction::Escape}},
 };
 
-bool EndsSequence(int code) { return code >= 0x40 && code <= 0x7e; }
+bool EndsSequence(int code) {
+  return code >= 0x40 && code <= 0x7e;
+}
 
 }  // namespace
 

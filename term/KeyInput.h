@@ -5,12 +5,12 @@
 namespace quorvel::term {
 
 enum class KeyAction : unsigned char {
-  Type,     ///< type `Key` into the calculator
-  Quit,     ///< leave the calculator
-  Redraw,   ///< the screen changed size or asked to be redrawn
-  Mouse,    ///< a mouse event is waiting
-  Escape,   ///< an escape: the start of a sequence the terminal could not name
-  Ignore,   ///< function keys and everything else above 255
+  Type,    ///< type `Key` into the calculator
+  Quit,    ///< leave the calculator
+  Redraw,  ///< the screen changed size or asked to be redrawn
+  Mouse,   ///< a mouse event is waiting
+  Escape,  ///< an escape: the start of a sequence the terminal could not name
+  Ignore,  ///< function keys and everything else above 255
 };
 
 struct KeyEvent {

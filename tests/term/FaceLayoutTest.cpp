@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "FaceLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+
+#include "FaceLayout.h"
 
 namespace quorvel::term {
 namespace {

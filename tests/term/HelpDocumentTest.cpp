@@ -20,7 +20,9 @@ std::vector<std::string> Cells(std::string_view row) {
   for (char c : row.substr(1)) {
     if (c == '|') {
       const auto first = cell.find_first_not_of(' ');
-      cells.push_back(first == std::string::npos ? "" : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
+      cells.push_back(first == std::string::npos
+                          ? ""
+                          : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
       cell.clear();
     } else {
       cell += c;
@@ -40,8 +42,8 @@ std::vector<Example> WorkedExamples() {
   const auto table = text.find("| Task | Answers | Display |");
   if (table == std::string_view::npos) return examples;
   text.remove_prefix(table);
-  text.remove_prefix(text.find('\n') + 1);   // header
-  text.remove_prefix(text.find('\n') + 1);   // rule
+  text.remove_prefix(text.find('\n') + 1);  // header
+  text.remove_prefix(text.find('\n') + 1);  // rule
   while (text.starts_with('|')) {
     const auto cells = Cells(text.substr(0, text.find('\n')));
     if (cells.size() == 3) {
@@ -76,7 +78,8 @@ TEST(HelpDocument, WorkedExamplesShowTheRealDisplay) {
   const auto examples = WorkedExamples();
   ASSERT_GE(examples.size(), 10u);
   for (const Example& example : examples) {
-    EXPECT_EQ(TypeAnswers(example.answers), example.display) << example.task << ": " << example.answers;
+    EXPECT_EQ(TypeAnswers(example.answers), example.display)
+        << example.task << ": " << example.answers;
   }
 }
 

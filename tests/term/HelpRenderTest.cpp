@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "HelpRender.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "HelpRender.h"
 
 namespace quorvel::term {
 namespace {
