@@ -116,7 +116,9 @@ void CalcWindow::FeedKey(std::string_view caption) {
   ShowDisplay();
 }
 
-void CalcWindow::ShowDisplay() { Edit1->setText(Latin1(Calc.Edit1.View())); }
+void CalcWindow::ShowDisplay() {
+  Edit1->setText(Latin1(Calc.Edit1.View()));
+}
 
 void CalcWindow::ShowFloatError(const FloatError& error) {
   QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),

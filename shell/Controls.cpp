@@ -8,14 +8,16 @@ constexpr ControlKind kKey = ControlKind::Key;
 
 constexpr ControlSpec Letter(const char* name, const char* caption, int left, int top,
                              const char* spoken = nullptr, int width = 25) {
-  return {kKey, name, caption, left, top, width, 16, kKeyFont, kKeyPoints,
-          spoken != nullptr ? spoken : caption, false};
+  return {kKey,  name, caption,  left,       top,
+          width, 16,   kKeyFont, kKeyPoints, spoken != nullptr ? spoken : caption,
+          false};
 }
 
 constexpr ControlSpec Digit(const char* name, const char* caption, int left, int top,
                             const char* spoken = nullptr, int points = kDigitPoints) {
-  return {kKey, name, caption, left, top, 31, 23, kKeyFont, points,
-          spoken != nullptr ? spoken : caption, false};
+  return {kKey, name, caption,  left,   top,
+          31,   23,   kKeyFont, points, spoken != nullptr ? spoken : caption,
+          false};
 }
 
 // "%" keeps the see-through face of its kind of button; every other key is opaque.
@@ -70,8 +72,7 @@ const std::array<ControlSpec, 44> kControls = {{
     Digit("SpeedButton17", "0", 341, 141),
     Digit("SpeedButton18", ".", 380, 141, "point"),
     Digit("SpeedButton1", "<-", 420, 141, "Backspace", kKeyPoints),
-    {ControlKind::Close, "SpeedButton2", "", 18, 46, 13, 15, kKeyFont, kKeyPoints, "close",
-     false},
+    {ControlKind::Close, "SpeedButton2", "", 18, 46, 13, 15, kKeyFont, kKeyPoints, "close", false},
     {ControlKind::Display, "Edit1", " FIND V,W,DIL,CNC", 80, 35, 217, 30, kDisplayFont, 12,
      "display", false},
 }};

@@ -15,16 +15,16 @@ enum class ControlKind : unsigned char {
 
 struct ControlSpec {
   ControlKind Kind;
-  const char* Name;        ///< object name
-  const char* Caption;     ///< key caption, or the display's first line
+  const char* Name;     ///< object name
+  const char* Caption;  ///< key caption, or the display's first line
   int Left;
   int Top;
   int Width;
   int Height;
   const char* FontFamily;  ///< designed family; the application maps it to an installed one
   int FontPoints;
-  const char* Spoken;      ///< accessible name
-  bool Transparent;        ///< the key's face shows the picture through
+  const char* Spoken;  ///< accessible name
+  bool Transparent;    ///< the key's face shows the picture through
 };
 
 inline constexpr const char* kKeyFont = "MS Sans Serif";

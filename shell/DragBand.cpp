@@ -17,7 +17,9 @@ DragBand::DragBand(QWidget& window) : QObject(&window), Window(window) {
   Window.installEventFilter(this);
 }
 
-void DragBand::Watch(QWidget& control) { control.installEventFilter(this); }
+void DragBand::Watch(QWidget& control) {
+  control.installEventFilter(this);
+}
 
 bool DragBand::InBand(const QMouseEvent& press) const {
   if (press.button() != Qt::LeftButton) return false;
@@ -45,15 +47,13 @@ bool DragBand::eventFilter(QObject* /*watched*/, QEvent* event) {
     }
     case QEvent::MouseMove:
       if (!FollowingMouse) return false;
-      Window.move(static_cast<const QMouseEvent&>(*event).globalPosition().toPoint() -
-                  GrabOffset);
+      Window.move(static_cast<const QMouseEvent&>(*event).globalPosition().toPoint() - GrabOffset);
       return true;
     case QEvent::MouseButtonRelease:
       if (!FollowingMouse) return false;
       FollowingMouse = false;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

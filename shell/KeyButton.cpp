@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "KeyButton.h"
 
-#include <QPainter>
 #include <qdrawutil.h>
+
+#include <QPainter>
 
 namespace quorvel {
 

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 // What the window tells the user besides the display: the error box, the help window, and the
 // display's announcements to assistive technology.
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QFile>
 #include <QMessageBox>
 #include <QTextBlock>
 #include <QTimer>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 
 #include "HelpWindow.h"
 #include "ShellTesting.h"

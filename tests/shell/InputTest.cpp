@@ -35,8 +35,8 @@ class InputTest : public QObject {
     QTest::newRow("picture at client y 40") << "Image1" << QPoint(10, 40) << left << true << false;
     QTest::newRow("picture at client y 41") << "Image1" << QPoint(10, 41) << left << false << false;
     QTest::newRow("picture at client y 0") << "Image1" << QPoint(200, 0) << left << true << false;
-    QTest::newRow("right button in the band") << "Image1" << QPoint(10, 10)
-                                              << int(Qt::RightButton) << false << false;
+    QTest::newRow("right button in the band")
+        << "Image1" << QPoint(10, 10) << int(Qt::RightButton) << false << false;
     QTest::newRow("top row of 7") << "SpeedButton5" << QPoint(15, 0) << left << true << false;
     QTest::newRow("second row of 8") << "SpeedButton6" << QPoint(15, 1) << left << true << false;
     QTest::newRow("third row of 9") << "SpeedButton7" << QPoint(15, 2) << left << false << true;
@@ -65,16 +65,15 @@ class InputTest : public QObject {
     QWidget* image = Find(*window, "Image1");
     const QPoint start = window->pos();
     const QPoint grab(100, 20);
-    auto press = MouseEvent(QEvent::MouseButtonPress, *image, grab, Qt::LeftButton,
-                            Qt::LeftButton);
+    auto press = MouseEvent(QEvent::MouseButtonPress, *image, grab, Qt::LeftButton, Qt::LeftButton);
     QApplication::sendEvent(image, &press);
     QVERIFY(window->Drag().Following());
-    auto move = MouseEvent(QEvent::MouseMove, *image, grab + QPoint(30, -12), Qt::NoButton,
-                           Qt::LeftButton);
+    auto move =
+        MouseEvent(QEvent::MouseMove, *image, grab + QPoint(30, -12), Qt::NoButton, Qt::LeftButton);
     QApplication::sendEvent(image, &move);
     QCOMPARE(window->pos(), start + QPoint(30, -12));
-    auto release = MouseEvent(QEvent::MouseButtonRelease, *image, grab, Qt::LeftButton,
-                              Qt::NoButton);
+    auto release =
+        MouseEvent(QEvent::MouseButtonRelease, *image, grab, Qt::LeftButton, Qt::NoButton);
     QApplication::sendEvent(image, &release);
     QVERIFY(!window->Drag().Following());
   }
@@ -87,11 +86,13 @@ class InputTest : public QObject {
     QTest::newRow("Return is Enter")
         << QByteArray("w\n") << QStringList{"SpeedButton22", "SpeedButton40"};
     QTest::newRow("digits and point")
-        << QByteArray("w\n1.5") << QStringList{"SpeedButton22", "SpeedButton40", "SpeedButton13",
-                                               "SpeedButton18", "SpeedButton10"};
+        << QByteArray("w\n1.5")
+        << QStringList{"SpeedButton22", "SpeedButton40", "SpeedButton13", "SpeedButton18",
+                       "SpeedButton10"};
     QTest::newRow("question mark and percent")
-        << QByteArray("w\n5%?") << QStringList{"SpeedButton22", "SpeedButton40", "SpeedButton10",
-                                               "SpeedButton3", "SpeedButton4"};
+        << QByteArray("w\n5%?")
+        << QStringList{"SpeedButton22", "SpeedButton40", "SpeedButton10", "SpeedButton3",
+                       "SpeedButton4"};
   }
   void TypedKeysActLikeClicks() {
     QFETCH(QByteArray, typed);

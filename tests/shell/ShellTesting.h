@@ -28,7 +28,9 @@ Control* Find(const QWidget& window, const char* name) {
   return control;
 }
 
-inline QString DisplayText(const QWidget& window) { return Find<QLineEdit>(window, "Edit1")->text(); }
+inline QString DisplayText(const QWidget& window) {
+  return Find<QLineEdit>(window, "Edit1")->text();
+}
 
 /// Clicks the keypad buttons named, in order.
 inline void Click(const QWidget& window, std::initializer_list<const char*> names) {
