@@ -45,15 +45,15 @@ Extended Zero(bool negative) { return Extended::FromBits(negative ? kSignBit : 0
 
 /// x / 2^n rounded to nearest, ties to even; `sticky` stands for nonzero bits already below x.
 U128 RoundShr(U128 x, unsigned n, bool sticky) {
-  if (n > 128) return {};  // below a quarter: rounds to 0
+  if (n > 128) return {};  // less than half: rounds to 0
   const U128 quot = n == 128 ? U128{} : x.Shr(n);
   const bool half = x.Bit(n - 1);
   const bool rest = sticky || x.AnyBelow(n - 1);
   return half && (rest || (quot.lo & 1U) != 0) ? quot + U128{0, 1} : quot;
 }
 
-/// The right shift that takes a value with unbiased exponent `exp` to the format's denormal
-/// position, 0 for a normal result.
+/// How much further right than normal a result with this biased exponent is rounded: its
+/// distance below the smallest normal exponent, 0 for a normal result.
 unsigned DenormalShift(int biased) {
   constexpr int kBeyondAnyWidth = 200;
   return biased >= 1 ? 0U : static_cast<unsigned>(std::min(1 - biased, kBeyondAnyWidth));

@@ -27,7 +27,7 @@ namespace {
 #endif
 
 #ifdef QUORVEL_TEST_SANITIZED
-constexpr int kScaleDown = 5;  // keeps the sanitizer run short, still several hundred thousand
+constexpr int kScaleDown = 2;  // keeps the sanitizer run to seconds, still a million operations
 #else
 constexpr int kScaleDown = 1;
 #endif
