@@ -35,10 +35,18 @@ void BM_Operation(benchmark::State& state) {
   }
 }
 
-Extended Add(Extended a, Extended b) { return a + b; }
-Extended Sub(Extended a, Extended b) { return a - b; }
-Extended Mul(Extended a, Extended b) { return a * b; }
-Extended Div(Extended a, Extended b) { return a / b; }
+Extended Add(Extended a, Extended b) {
+  return a + b;
+}
+Extended Sub(Extended a, Extended b) {
+  return a - b;
+}
+Extended Mul(Extended a, Extended b) {
+  return a * b;
+}
+Extended Div(Extended a, Extended b) {
+  return a / b;
+}
 BENCHMARK(BM_Operation<Add>)->Name("Extended/Add");
 BENCHMARK(BM_Operation<Sub>)->Name("Extended/Sub");
 BENCHMARK(BM_Operation<Mul>)->Name("Extended/Mul");
@@ -73,7 +81,8 @@ BENCHMARK(BM_ToDouble)->Name("Extended/ToDouble");
 void BM_Formula(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
-    double weight = kDoubles[i & kMask], conc = kDoubles[(i + 1) & kMask], wt = kDoubles[(i + 2) & kMask];
+    double weight = kDoubles[i & kMask], conc = kDoubles[(i + 1) & kMask],
+           wt = kDoubles[(i + 2) & kMask];
     benchmark::DoNotOptimize(weight);
     benchmark::DoNotOptimize(conc);
     benchmark::DoNotOptimize(wt);

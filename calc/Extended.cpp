@@ -41,7 +41,9 @@ Unpacked Unpack(Extended e) {
   return u;
 }
 
-Extended Zero(bool negative) { return Extended::FromBits(negative ? kSignBit : 0, 0); }
+Extended Zero(bool negative) {
+  return Extended::FromBits(negative ? kSignBit : 0, 0);
+}
 
 /// x / 2^n rounded to nearest, ties to even; `sticky` stands for nonzero bits already below x.
 U128 RoundShr(U128 x, unsigned n, bool sticky) {
@@ -74,14 +76,19 @@ Extended Pack(bool negative, int exp, U128 sig, bool sticky) {
   }
   if (biased >= kMaxBiased) throw FloatError(FloatFault::Overflow);
   if (mant == 0) return Zero(negative);
-  const auto se = static_cast<std::uint16_t>((negative ? kSignBit : 0U) | static_cast<unsigned>(biased));
+  const auto se =
+      static_cast<std::uint16_t>((negative ? kSignBit : 0U) | static_cast<unsigned>(biased));
   return Extended::FromBits(se, mant);
 }
 
-Extended Pack(const Unpacked& u) { return Pack(u.Negative, u.Exp, U128{u.Mant, 0}, false); }
+Extended Pack(const Unpacked& u) {
+  return Pack(u.Negative, u.Exp, U128{u.Mant, 0}, false);
+}
 
 /// The significand at bits 126..63, leaving bit 127 free for the carry of an addition.
-U128 AddendBits(std::uint64_t mant) { return U128{mant, 0}.Shr(1); }
+U128 AddendBits(std::uint64_t mant) {
+  return U128{mant, 0}.Shr(1);
+}
 
 /// Shifted right by n, with any bit shifted out jammed into bit 0: enough for correct rounding
 /// because the result keeps at least 60 bits below its rounding position.
@@ -137,14 +144,15 @@ double Extended::ToDouble() const {
   const unsigned denormal = DenormalShift(biased);
   const std::uint64_t rounded = RoundShr(U128{u.Mant, 0}, 64 + 11 + denormal, false).lo;
   // A rounding carry runs from the fraction into the exponent field, as the format intends.
-  const std::uint64_t bits = denormal != 0 ? rounded
-                                           : (static_cast<std::uint64_t>(biased) << 52) + rounded -
-                                                 (1ULL << 52);
+  const std::uint64_t bits =
+      denormal != 0 ? rounded : (static_cast<std::uint64_t>(biased) << 52) + rounded - (1ULL << 52);
   if (bits >= std::uint64_t{kMaxBiasedDouble} << 52) throw FloatError(FloatFault::Overflow);
   return std::bit_cast<double>(sign | bits);
 }
 
-Extended operator+(Extended a, Extended b) { return Add(Unpack(a), Unpack(b)); }
+Extended operator+(Extended a, Extended b) {
+  return Add(Unpack(a), Unpack(b));
+}
 
 Extended operator-(Extended a, Extended b) {
   Unpacked negated = Unpack(b);

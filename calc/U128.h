@@ -55,7 +55,9 @@ struct U128 {
     if (n >= 64) return lo != 0 || (n > 64 && (hi << (128 - n)) != 0);
     return (lo << (64 - n)) != 0;
   }
-  [[nodiscard]] constexpr bool IsZero() const { return hi == 0 && lo == 0; }
+  [[nodiscard]] constexpr bool IsZero() const {
+    return hi == 0 && lo == 0;
+  }
   /// The number of leading zero bits (128 for zero).
   [[nodiscard]] constexpr unsigned CountlZero() const {
     return hi != 0 ? static_cast<unsigned>(std::countl_zero(hi))
@@ -118,7 +120,9 @@ struct U128 {
     return q;
   }
 
-  friend constexpr bool operator==(U128 a, U128 b) { return a.hi == b.hi && a.lo == b.lo; }
+  friend constexpr bool operator==(U128 a, U128 b) {
+    return a.hi == b.hi && a.lo == b.lo;
+  }
 };
 
 }  // namespace quorvel

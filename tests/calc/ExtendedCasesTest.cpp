@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Hand-picked cases of the extended arithmetic where rounding, cancellation, gradual underflow and
-// the faults go wrong first. Values are written as their x87 fields: (sign and exponent, significand).
+// the faults go wrong first. Values are written as their x87 fields: (sign and exponent,
+// significand).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,7 +30,9 @@ constexpr Extended kMax = E(0x7ffe, kOnes);
 Outcome V(std::uint16_t signExponent, std::uint64_t significand) {
   return Outcome::Of(E(signExponent, significand));
 }
-Outcome Fault(FloatFault fault) { return Outcome::Of(fault); }
+Outcome Fault(FloatFault fault) {
+  return Outcome::Of(fault);
+}
 
 Extended Apply(char op, Extended a, Extended b) {
   switch (op) {
@@ -61,28 +64,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Rounding at 64 bits: exact half ulps go to the even neighbour, more than half goes up.
         ArithmeticCase{"AddTieStaysEven", kOne, '+', E(0x3fbf, kTop), V(0x3fff, kTop)},
-        ArithmeticCase{"AddTieRoundsUpToEven", E(0x3fff, kTop | 1), '+', E(0x3fbf, kTop), V(0x3fff, kTop | 2)},
+        ArithmeticCase{"AddTieRoundsUpToEven", E(0x3fff, kTop | 1), '+', E(0x3fbf, kTop),
+                       V(0x3fff, kTop | 2)},
         ArithmeticCase{"AddAboveTieRoundsUp", kOne, '+', E(0x3fbf, kTop | 1), V(0x3fff, kTop | 1)},
-        ArithmeticCase{"AddCarriesOutOfRounding", E(0x3fff, kOnes), '+', E(0x3fbf, kTop), V(0x4000, kTop)},
+        ArithmeticCase{"AddCarriesOutOfRounding", E(0x3fff, kOnes), '+', E(0x3fbf, kTop),
+                       V(0x4000, kTop)},
         ArithmeticCase{"AddFarBelowIsLost", kOne, '+', E(0x3000, kOnes), V(0x3fff, kTop)},
-        ArithmeticCase{"MulTieStaysEven", E(0x3fff, kTop | 1ULL << 31), '*', E(0x3fff, kTop | 1ULL << 31),
-                       V(0x3fff, kTop | 1ULL << 32)},
-        ArithmeticCase{"MulTieRoundsUpToEven", E(0x3fff, kTop | 1), '*', E(0x3fff, 0xc000000000000000),
-                       V(0x3fff, 0xc000000000000002)},
-        ArithmeticCase{"DivOneThird", kOne, '/', E(0x4000, 0xc000000000000000), V(0x3ffd, 0xaaaaaaaaaaaaaaab)},
+        ArithmeticCase{"MulTieStaysEven", E(0x3fff, kTop | 1ULL << 31), '*',
+                       E(0x3fff, kTop | 1ULL << 31), V(0x3fff, kTop | 1ULL << 32)},
+        ArithmeticCase{"MulTieRoundsUpToEven", E(0x3fff, kTop | 1), '*',
+                       E(0x3fff, 0xc000000000000000), V(0x3fff, 0xc000000000000002)},
+        ArithmeticCase{"DivOneThird", kOne, '/', E(0x4000, 0xc000000000000000),
+                       V(0x3ffd, 0xaaaaaaaaaaaaaaab)},
         ArithmeticCase{"DivTwoThirdsNegative", E(0xc000, kTop), '/', E(0x4000, 0xc000000000000000),
                        V(0xbffe, 0xaaaaaaaaaaaaaaab)},
-        ArithmeticCase{"DivJustAboveTie", E(0x3fff, 0xba31ea5fdb50834e), '/', E(0x3fff, 0xd7210dff076ce2ef),
-                       V(0x3ffe, 0xdd91a1534621b9f9)},
-        ArithmeticCase{"DivLargestSignificands", E(0x3fff, kOnes), '/', E(0x3fff, kOnes - 1), V(0x3fff, kTop | 1)},
+        ArithmeticCase{"DivJustAboveTie", E(0x3fff, 0xba31ea5fdb50834e), '/',
+                       E(0x3fff, 0xd7210dff076ce2ef), V(0x3ffe, 0xdd91a1534621b9f9)},
+        ArithmeticCase{"DivLargestSignificands", E(0x3fff, kOnes), '/', E(0x3fff, kOnes - 1),
+                       V(0x3fff, kTop | 1)},
         // Subtraction: cancellation is exact; a borrow from sticky bits decides the last bit.
         ArithmeticCase{"SubMassiveCancellation", E(0x3fff, kTop | 1), '-', kOne, V(0x3fc0, kTop)},
-        ArithmeticCase{"SubCancelsToNormalBelow", E(0x4000, kTop), '-', E(0x3fff, kOnes), V(0x3fc0, kTop)},
+        ArithmeticCase{"SubCancelsToNormalBelow", E(0x4000, kTop), '-', E(0x3fff, kOnes),
+                       V(0x3fc0, kTop)},
         ArithmeticCase{"SubBorrowTieToEven", kOne, '-', E(0x3fbe, kTop), V(0x3fff, kTop)},
         ArithmeticCase{"SubBorrowAboveTie", kOne, '-', E(0x3fbe, kTop | 1), V(0x3ffe, kOnes)},
         ArithmeticCase{"SubBorrowBelowTie", kOne, '-', E(0x3fbd, kTop), V(0x3fff, kTop)},
         // Signed zeros as the x87 rounds to nearest.
-        ArithmeticCase{"SelfMinusSelfIsPlusZero", E(0xc123, kTop | 0x9abc), '-', E(0xc123, kTop | 0x9abc), V(0, 0)},
+        ArithmeticCase{"SelfMinusSelfIsPlusZero", E(0xc123, kTop | 0x9abc), '-',
+                       E(0xc123, kTop | 0x9abc), V(0, 0)},
         ArithmeticCase{"ZeroPlusMinusZero", kZero, '+', kMinusZero, V(0, 0)},
         ArithmeticCase{"MinusZeroPlusMinusZero", kMinusZero, '+', kMinusZero, V(0x8000, 0)},
         ArithmeticCase{"MinusZeroMinusZero", kMinusZero, '-', kZero, V(0x8000, 0)},
@@ -98,20 +107,24 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"PseudoDenormalOperand", E(0, kTop), '+', kZero, V(0x0001, kTop)},
         ArithmeticCase{"UnderflowTieToZero", kMinDenormal, '*', kHalf, V(0, 0)},
         ArithmeticCase{"UnderflowKeepsSign", kMinDenormal, '*', E(0xbffe, kTop), V(0x8000, 0)},
-        ArithmeticCase{"UnderflowRoundsUpToSmallest", kMinDenormal, '*', E(0x3ffe, 0xc000000000000000), V(0, 1)},
+        ArithmeticCase{"UnderflowRoundsUpToSmallest", kMinDenormal, '*',
+                       E(0x3ffe, 0xc000000000000000), V(0, 1)},
         ArithmeticCase{"FarUnderflow", kMinNormal, '*', kMinNormal, V(0, 0)},
         ArithmeticCase{"DenormalQuotientOfNormals", kMinNormal, '/', E(0x403e, kTop), V(0, 1)},
         // The faults.
         ArithmeticCase{"DivideByZero", kOne, '/', kZero, Fault(FloatFault::ZeroDivide)},
-        ArithmeticCase{"DivideByMinusZero", E(0xbfff, kTop), '/', kMinusZero, Fault(FloatFault::ZeroDivide)},
+        ArithmeticCase{"DivideByMinusZero", E(0xbfff, kTop), '/', kMinusZero,
+                       Fault(FloatFault::ZeroDivide)},
         ArithmeticCase{"DenormalByZero", kMinDenormal, '/', kZero, Fault(FloatFault::ZeroDivide)},
         ArithmeticCase{"ZeroByZero", kZero, '/', kZero, Fault(FloatFault::Invalid)},
         ArithmeticCase{"MinusZeroByZero", kMinusZero, '/', kZero, Fault(FloatFault::Invalid)},
-        ArithmeticCase{"UnnormalOperand", E(0x3fff, kTop >> 1), '+', kOne, Fault(FloatFault::Invalid)},
+        ArithmeticCase{"UnnormalOperand", E(0x3fff, kTop >> 1), '+', kOne,
+                       Fault(FloatFault::Invalid)},
         ArithmeticCase{"InfinityOperand", E(0x7fff, kTop), '*', kOne, Fault(FloatFault::Invalid)},
         ArithmeticCase{"ProductOverflows", kMax, '*', kTwo, Fault(FloatFault::Overflow)},
         ArithmeticCase{"QuotientOverflows", kMax, '/', kHalf, Fault(FloatFault::Overflow)},
-        ArithmeticCase{"SumOverflowsByRounding", kMax, '+', E(0x7fbe, kTop), Fault(FloatFault::Overflow)},
+        ArithmeticCase{"SumOverflowsByRounding", kMax, '+', E(0x7fbe, kTop),
+                       Fault(FloatFault::Overflow)},
         ArithmeticCase{"SumJustBelowOverflow", kMax, '+', E(0x7fbd, kOnes), V(0x7ffe, kOnes)}),
     CaseName{});
 
@@ -128,7 +141,9 @@ TEST_P(ToDoubleCaseTest, RoundsOnceToDouble) {
   EXPECT_EQ(Outcome::Run([&] { return GetParam().Value.ToDouble(); }), GetParam().Expected);
 }
 
-Outcome D(std::uint64_t bits) { return Outcome::Of(std::bit_cast<double>(bits)); }
+Outcome D(std::uint64_t bits) {
+  return Outcome::Of(std::bit_cast<double>(bits));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Extended, ToDoubleCaseTest,
@@ -141,9 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
         ToDoubleCase{"CarryIntoExponent", E(0xbfff, kOnes), D(0xc000000000000000)},
         // The top of the range: DBL_MAX, the last value that rounds to it, the first that does not.
         ToDoubleCase{"Largest", E(0x43fe, 0xfffffffffffff800), D(0x7fefffffffffffff)},
-        ToDoubleCase{"JustBelowRoundingBoundary", E(0x43fe, 0xfffffffffffffbff), D(0x7fefffffffffffff)},
-        ToDoubleCase{"RoundingBoundaryOverflows", E(0x43fe, 0xfffffffffffffc00), Fault(FloatFault::Overflow)},
-        ToDoubleCase{"NegativeBoundaryOverflows", E(0xc3fe, 0xfffffffffffffc00), Fault(FloatFault::Overflow)},
+        ToDoubleCase{"JustBelowRoundingBoundary", E(0x43fe, 0xfffffffffffffbff),
+                     D(0x7fefffffffffffff)},
+        ToDoubleCase{"RoundingBoundaryOverflows", E(0x43fe, 0xfffffffffffffc00),
+                     Fault(FloatFault::Overflow)},
+        ToDoubleCase{"NegativeBoundaryOverflows", E(0xc3fe, 0xfffffffffffffc00),
+                     Fault(FloatFault::Overflow)},
         ToDoubleCase{"PowerBeyondRange", E(0x43ff, kTop), Fault(FloatFault::Overflow)},
         ToDoubleCase{"LargestExtended", kMax, Fault(FloatFault::Overflow)},
         // Double denormals: rounded once, at the denormal position.
@@ -177,12 +195,13 @@ TEST_P(FromDoubleCaseTest, IsExact) {
 
 INSTANTIATE_TEST_SUITE_P(
     Extended, FromDoubleCaseTest,
-    ::testing::Values(FromDoubleCase{"MinusZero", -0.0, V(0x8000, 0)},
-                      FromDoubleCase{"OneTenth", 0.1, V(0x3ffb, 0xccccccccccccd000)},
-                      FromDoubleCase{"Largest", 0x1.fffffffffffffp1023, V(0x43fe, 0xfffffffffffff800)},
-                      FromDoubleCase{"SmallestNormal", 0x1p-1022, V(0x3c01, kTop)},
-                      FromDoubleCase{"LargestDenormal", 0x0.fffffffffffffp-1022, V(0x3c00, 0xfffffffffffff000)},
-                      FromDoubleCase{"SmallestDenormal", -0x0.0000000000001p-1022, V(0xbbcd, kTop)}),
+    ::testing::Values(
+        FromDoubleCase{"MinusZero", -0.0, V(0x8000, 0)},
+        FromDoubleCase{"OneTenth", 0.1, V(0x3ffb, 0xccccccccccccd000)},
+        FromDoubleCase{"Largest", 0x1.fffffffffffffp1023, V(0x43fe, 0xfffffffffffff800)},
+        FromDoubleCase{"SmallestNormal", 0x1p-1022, V(0x3c01, kTop)},
+        FromDoubleCase{"LargestDenormal", 0x0.fffffffffffffp-1022, V(0x3c00, 0xfffffffffffff000)},
+        FromDoubleCase{"SmallestDenormal", -0x0.0000000000001p-1022, V(0xbbcd, kTop)}),
     CaseName{});
 
 }  // namespace

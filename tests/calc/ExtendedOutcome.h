@@ -3,12 +3,12 @@
 // What an arithmetic step gave, value or fault, in a form that compares and prints; and the names
 // of the rows of case tables.
 
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <cstdint>
 #include <ostream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "Extended.h"
 
@@ -20,8 +20,12 @@ struct Outcome {
   std::uint16_t SignExponent = 0;  // 0 for a double
   std::uint64_t Bits = 0;          // the significand, or all the bits of a double
 
-  static Outcome Of(Extended e) { return {false, FloatFault::Overflow, e.SignExponent(), e.Significand()}; }
-  static Outcome Of(double d) { return {false, FloatFault::Overflow, 0, std::bit_cast<std::uint64_t>(d)}; }
+  static Outcome Of(Extended e) {
+    return {false, FloatFault::Overflow, e.SignExponent(), e.Significand()};
+  }
+  static Outcome Of(double d) {
+    return {false, FloatFault::Overflow, 0, std::bit_cast<std::uint64_t>(d)};
+  }
   static Outcome Of(FloatFault fault) { return {true, fault, 0, 0}; }
 
   /// The outcome of `step`, which may raise FloatError.

@@ -58,10 +58,13 @@ class ExtendedSamples {
   }
   /// Near the double range and its denormals, for the conversion back.
   Extended NearDoubleRange() {
-    constexpr std::array kCentres{16383 + 1023, 16383 + 1024, 16383 - 1022, 16383 - 1050, 16383 - 1075};
+    constexpr std::array kCentres{16383 + 1023, 16383 + 1024, 16383 - 1022, 16383 - 1050,
+                                  16383 - 1075};
     return WithExp(kCentres[Below(kCentres.size())] + Between(-3, 3), TieAt(Significand()));
   }
-  std::uint64_t Below(std::uint64_t n) { return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(rng_); }
+  std::uint64_t Below(std::uint64_t n) {
+    return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(rng_);
+  }
   int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
  private:
@@ -69,7 +72,9 @@ class ExtendedSamples {
   using ExtendedKind = Extended (ExtendedSamples::*)();
 
   template <class Kinds>
-  typename Kinds::value_type Pick(const Kinds& kinds) { return kinds[Below(kinds.size())]; }
+  typename Kinds::value_type Pick(const Kinds& kinds) {
+    return kinds[Below(kinds.size())];
+  }
 
   std::uint64_t Bits() { return rng_(); }
   std::uint16_t Sign() { return (Bits() & 1U) != 0 ? 0x8000 : 0; }
@@ -104,7 +109,9 @@ class ExtendedSamples {
     const std::uint64_t bits = Bits();
     return (bits >> 52 & 0x7ff) == 0x7ff ? 1.5 : std::bit_cast<double>(bits);
   }
-  double Denormal() { return std::bit_cast<double>((Bits() & 0x800fffffffffffffULL) >> Between(0, 51)); }
+  double Denormal() {
+    return std::bit_cast<double>((Bits() & 0x800fffffffffffffULL) >> Between(0, 51));
+  }
   double NearPowerOfTwo() {
     double v = std::ldexp(1.0, Between(-1074, 1023));
     for (int steps = Between(-3, 3); steps != 0; steps += steps < 0 ? 1 : -1) {
@@ -117,8 +124,12 @@ class ExtendedSamples {
     constexpr std::array kTens{1.0, 10.0, 100.0, 1000.0, 1e4, 1e5, 1e6};
     return Signed(static_cast<double>(Bits() >> Between(40, 63)) / kTens[Below(kTens.size())]);
   }
-  double FewBits() { return Signed(std::ldexp(static_cast<double>(1 + Below(15)), Between(-80, 80))); }
-  double Moderate() { return Signed(std::ldexp(1.0 + static_cast<double>(Bits() >> 12) * 0x1p-52, Between(-40, 40))); }
+  double FewBits() {
+    return Signed(std::ldexp(static_cast<double>(1 + Below(15)), Between(-80, 80)));
+  }
+  double Moderate() {
+    return Signed(std::ldexp(1.0 + static_cast<double>(Bits() >> 12) * 0x1p-52, Between(-40, 40)));
+  }
 
   Extended FromDouble() { return Extended::FromDouble(AnyDouble()); }
   Extended Anywhere() { return WithExp(Between(0, 0x7ffe), Significand()); }

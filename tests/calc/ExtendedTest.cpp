@@ -31,7 +31,9 @@ constexpr int kScaleDown = 2;  // keeps the sanitizer run to seconds, still a mi
 #else
 constexpr int kScaleDown = 1;
 #endif
-constexpr int Count(int full) { return full / kScaleDown; }
+constexpr int Count(int full) {
+  return full / kScaleDown;
+}
 
 constexpr int kReportedFailures = 10;
 
@@ -64,10 +66,14 @@ struct Operation {
   long double (*Theirs)(long double, long double);
 };
 constexpr std::array kOperations{
-    Operation{'+', [](Extended a, Extended b) { return a + b; }, [](long double a, long double b) { return a + b; }},
-    Operation{'-', [](Extended a, Extended b) { return a - b; }, [](long double a, long double b) { return a - b; }},
-    Operation{'*', [](Extended a, Extended b) { return a * b; }, [](long double a, long double b) { return a * b; }},
-    Operation{'/', [](Extended a, Extended b) { return a / b; }, [](long double a, long double b) { return a / b; }},
+    Operation{'+', [](Extended a, Extended b) { return a + b; },
+              [](long double a, long double b) { return a + b; }},
+    Operation{'-', [](Extended a, Extended b) { return a - b; },
+              [](long double a, long double b) { return a - b; }},
+    Operation{'*', [](Extended a, Extended b) { return a * b; },
+              [](long double a, long double b) { return a * b; }},
+    Operation{'/', [](Extended a, Extended b) { return a / b; },
+              [](long double a, long double b) { return a / b; }},
 };
 
 /// The x87 answer, except that a zero divisor is our own fault rather than an infinity or a NaN.
@@ -83,7 +89,8 @@ class HardwareTest : public ::testing::Test {
   ExtendedSamples samples_{0x51a7e5eedULL};
 
   /// True while failures are few enough to go on; each failure is reported with its operands.
-  bool Agree(const Outcome& ours, const Outcome& expected, const std::function<std::string()>& what) {
+  bool Agree(const Outcome& ours, const Outcome& expected,
+             const std::function<std::string()>& what) {
     if (ours == expected) return true;
     ADD_FAILURE() << what() << ": ours " << ours << ", the x87's " << expected;
     return ++failures_ < kReportedFailures;
@@ -94,7 +101,8 @@ class HardwareTest : public ::testing::Test {
                  [&] { return Describe(a) + ' ' + op.Symbol + ' ' + Describe(b); });
   }
   bool AgreeOnToDouble(Extended e) {
-    return Agree(Outcome::Run([&] { return e.ToDouble(); }), Expected(static_cast<double>(Hardware(e))),
+    return Agree(Outcome::Run([&] { return e.ToDouble(); }),
+                 Expected(static_cast<double>(Hardware(e))),
                  [&] { return "ToDouble(" + Describe(e) + ")"; });
   }
   static std::string Describe(Extended e) {
@@ -148,9 +156,9 @@ TEST_F(HardwareTest, ArithmeticOnExtended) {
 
 // Formulas chain steps: doubles in, the decimal constants, several operations, a double out.
 TEST_F(HardwareTest, ChainsOfOperations) {
-  constexpr std::array kConstants{xconst::kOunceGrams, xconst::kPoundGrams, xconst::kFlOunceLitres,
-                                  xconst::kQuartLitres, xconst::kGallonLitres, xconst::kOneTenth,
-                                  xconst::kHundred};
+  constexpr std::array kConstants{
+      xconst::kOunceGrams,   xconst::kPoundGrams, xconst::kFlOunceLitres, xconst::kQuartLitres,
+      xconst::kGallonLitres, xconst::kOneTenth,   xconst::kHundred};
   for (int chain = 0; chain < Count(100'000); ++chain) {
     Extended x = Extended::FromDouble(samples_.AnyDouble());
     for (int step = 0; step < 8; ++step) {
@@ -167,7 +175,9 @@ TEST_F(HardwareTest, ChainsOfOperations) {
 }
 
 #else
-TEST(HardwareTest, NeedsTheX87Format) { GTEST_SKIP() << "long double is not the x87 format here"; }
+TEST(HardwareTest, NeedsTheX87Format) {
+  GTEST_SKIP() << "long double is not the x87 format here";
+}
 #endif
 
 struct ConstantCase {

@@ -13,7 +13,9 @@ namespace {
 #if defined(__SIZEOF_INT128__)
 __extension__ using Native = unsigned __int128;
 
-Native Wide(U128 x) { return (static_cast<Native>(x.hi) << 64) | x.lo; }
+Native Wide(U128 x) {
+  return (static_cast<Native>(x.hi) << 64) | x.lo;
+}
 
 /// Random operands, biased towards the edges where carries, borrows and digit corrections happen.
 class U128Test : public ::testing::Test {
@@ -35,14 +37,16 @@ TEST_F(U128Test, ArithmeticMatchesNative) {
     ASSERT_EQ(Wide(a + b), Wide(a) + Wide(b));
     ASSERT_EQ(Wide(a - b), Wide(a) - Wide(b));
     ASSERT_EQ(Wide(U128::Mul(x, y)), static_cast<Native>(x) * y);
-    ASSERT_EQ(a.CountlZero(), a.hi != 0 ? __builtin_clzll(a.hi) : a.lo != 0 ? 64 + __builtin_clzll(a.lo) : 128);
+    ASSERT_EQ(a.CountlZero(), a.hi != 0   ? __builtin_clzll(a.hi)
+                              : a.lo != 0 ? 64 + __builtin_clzll(a.lo)
+                                          : 128);
   }
 }
 
 TEST_F(U128Test, DivisionMatchesNative) {
   for (int i = 0; i < 200'000; ++i) {
     const std::uint64_t d = Word() | 1ULL << (rng_() % 64);  // never zero
-    const U128 n{Word() % d, Word()};                           // the quotient fits in 64 bits
+    const U128 n{Word() % d, Word()};                        // the quotient fits in 64 bits
     const Native quot = Wide(n) / d;
     const auto rem = static_cast<std::uint64_t>(Wide(n) % d);
     for (const U128::QuotRem qr : {U128::DivRem(n, d), U128::DivRemDigits(n, d)}) {
@@ -52,7 +56,9 @@ TEST_F(U128Test, DivisionMatchesNative) {
   }
 }
 #else
-TEST(U128Test, NeedsANative128BitType) { GTEST_SKIP() << "no compiler 128-bit type to compare with"; }
+TEST(U128Test, NeedsANative128BitType) {
+  GTEST_SKIP() << "no compiler 128-bit type to compare with";
+}
 #endif
 
 }  // namespace
