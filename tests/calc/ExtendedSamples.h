@@ -26,7 +26,8 @@ class ExtendedSamples {
   /// Any finite, canonical or denormal extended value, of a randomly chosen kind.
   Extended AnyExtended() { return (this->*Pick(kExtendedKinds))(); }
   /// A second operand related to `a` the ways that stress + and -: a nearby exponent, a nearly
-  /// equal value (cancellation), or any value.
+  /// equal value (cancellation), a tie, low bits that fall out of the aligned sum (sticky), or
+  /// any value.
   Extended PartnerOf(Extended a) {
     const auto aExp = static_cast<int>(a.SignExponent() & 0x7fff);
     switch (Below(5)) {
