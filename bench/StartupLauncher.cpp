@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Starts one window program and measures it: the time from just before the fork to the first
-// frame the program reports (see floor/FirstFrame.h), the CPU time the program had used by then,
+// frame the program reports (see shell/FirstFrame.h), the CPU time the program had used by then,
 // and its proportional set size once the frame is out and the program has had `--settle-ms` to
 // finish what it does right after. Prints "start_ms=<ms> cpu_ms=<ms> pss_kb=<kB>" and ends the
 // program.
@@ -70,7 +70,7 @@ pid_t Start(const Options& options, int& readEnd) {
   return pid;
 }
 
-struct FirstFrame {
+struct FrameReport {
   long long MonotonicNs;  ///< when the frame was out, CLOCK_MONOTONIC
   long long CpuNs;        ///< the program's CPU time by then, all threads
 };
@@ -82,7 +82,7 @@ long long MonotonicNs() {
 }
 
 /// The program's "first-frame" line, or nothing by the deadline.
-std::optional<FirstFrame> WaitForFirstFrame(int readEnd, Clock::time_point deadline) {
+std::optional<FrameReport> WaitForFirstFrame(int readEnd, Clock::time_point deadline) {
   static constexpr std::string_view kTag = "first-frame ";
   std::string output;
   char buffer[256];
@@ -97,7 +97,7 @@ std::optional<FirstFrame> WaitForFirstFrame(int readEnd, Clock::time_point deadl
     if (tag != std::string::npos && output.find('\n', tag) != std::string::npos) {
       char* cpu = nullptr;
       const long long monotonic = std::strtoll(output.c_str() + tag + kTag.size(), &cpu, 10);
-      return FirstFrame{monotonic, std::strtoll(cpu, nullptr, 10)};
+      return FrameReport{monotonic, std::strtoll(cpu, nullptr, 10)};
     }
   }
   return std::nullopt;
@@ -139,7 +139,7 @@ int main(int argc, char* argv[]) {
     std::perror("fork");
     return 1;
   }
-  const std::optional<FirstFrame> frame = WaitForFirstFrame(readEnd, start + options->Timeout);
+  const std::optional<FrameReport> frame = WaitForFirstFrame(readEnd, start + options->Timeout);
   if (frame) std::this_thread::sleep_for(options->Settle);
   const long pss = frame ? PssKilobytes(pid) : -1;
   Stop(pid);

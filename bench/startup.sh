@@ -5,11 +5,11 @@
 # (less swayed by other load on the machine), and PSS once the frame is shown. Both run
 # interleaved on one private Xvfb, after one discarded warm-up run each.
 #
-#   bench/startup.sh [BUILD_DIR]        (default: build; RUNS=21 SETTLE_MS=200 to change)
+#   bench/startup.sh [BUILD_DIR]        (default: build; RUNS=31 SETTLE_MS=200 to change)
 set -euo pipefail
 
 build=${1:-build}
-runs=${RUNS:-21}
+runs=${RUNS:-31}
 settle=${SETTLE_MS:-200}
 quorvel=$build/quorvel
 floor=$build/bench/quorvel-floor
@@ -18,6 +18,11 @@ for program in "$quorvel" "$floor" "$launcher"; do
   [[ -x $program ]] || { echo "startup.sh: $program is not built" >&2; exit 2; }
 done
 ((runs >= 10)) || { echo "startup.sh: RUNS must be at least 10" >&2; exit 2; }
+
+# Other work on the machine stretches wall times; where allowed, the server and the programs run
+# at a higher priority so that the medians measure the programs rather than the load.
+boost=()
+if nice -n -10 true 2>/dev/null; then boost=(nice -n -10); fi
 
 work=$(mktemp -d)
 xvfb=
@@ -29,7 +34,7 @@ trap cleanup EXIT
 
 # -noreset: without it the server resets when its last client leaves, and the next program
 # to start pays for that. -displayfd picks a free display and says which once it is ready.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
+"${boost[@]}" Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
   3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do
@@ -43,7 +48,7 @@ display=:$(tr -d '\n' <"$work/display")
 measure() {
   local name=$1 program=$2 line
   if ! line=$(env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb \
-      QUORVEL_REPORT_FIRST_FRAME=1 "$launcher" --settle-ms "$settle" "$program" \
+      QUORVEL_REPORT_FIRST_FRAME=1 "${boost[@]}" "$launcher" --settle-ms "$settle" "$program" \
       2>>"$work/stderr.log"); then
     echo "startup.sh: $name failed" >&2
     cat "$work/stderr.log" >&2
@@ -74,7 +79,8 @@ stats() {
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 verdict() { awk -v r="$1" 'BEGIN { print (r <= 1.10 ? "within 10 %" : "OVER 10 %") }'; }
 
-echo "Start-up to first shown frame, $runs interleaved runs each on Xvfb $display (settle ${settle} ms)"
+echo "Start-up to first shown frame, $runs interleaved runs each on Xvfb $display" \
+  "(settle ${settle} ms${boost:+, ${boost[*]}})"
 format='%-24s %-8s %8s %8s %8s\n'
 printf "$format" measure program median min max
 summary=

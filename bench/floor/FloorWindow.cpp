@@ -18,7 +18,7 @@ constexpr int kHeight = 176;
 constexpr int kButtons = 41;
 
 struct ButtonBlock {
-  int First;    ///< index of the block's first button
+  int First;  ///< index of the block's first button
   int Columns;
   int Left;
   int Top;
@@ -34,7 +34,9 @@ constexpr ButtonBlock kBlocks[] = {
     {29, 3, 341, 39, 31, 23, 40, 34},
 };
 
-const ButtonBlock& BlockOf(int index) { return index < kBlocks[1].First ? kBlocks[0] : kBlocks[1]; }
+const ButtonBlock& BlockOf(int index) {
+  return index < kBlocks[1].First ? kBlocks[0] : kBlocks[1];
+}
 
 void AddButtons(QWidget& window) {
   for (int index = 0; index < kButtons; ++index) {
@@ -43,8 +45,7 @@ void AddButtons(QWidget& window) {
     auto* button = new QPushButton(QString::number(index), &window);
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(block.Left + slot % block.Columns * block.StepX,
-                        block.Top + slot / block.Columns * block.StepY, block.Width,
-                        block.Height);
+                        block.Top + slot / block.Columns * block.StepY, block.Width, block.Height);
   }
 }
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "FirstFrame.h"
 
+#include <time.h>
+
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
 #include <QWidget>
 #include <QtGlobal>
-#include <time.h>
-
 #include <cstdio>
 
 namespace quorvel {
