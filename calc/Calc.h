@@ -49,13 +49,13 @@ inline constexpr std::uint8_t kLast = 16;
 
 /// What the calculator is doing: the value of `Mode`.
 namespace modes {
-inline constexpr std::uint8_t kCommand = 0;        ///< waiting for a command word
-inline constexpr std::uint8_t kFindVolume = 1;     ///< V
-inline constexpr std::uint8_t kFindWeight = 2;     ///< W
-inline constexpr std::uint8_t kDilution = 3;       ///< D
-inline constexpr std::uint8_t kFindConc = 4;       ///< C
-inline constexpr std::uint8_t kDensity = 5;        ///< H
-inline constexpr std::uint8_t kResultShown = 6;    ///< the next Enter returns to the main prompt
+inline constexpr std::uint8_t kCommand = 0;      ///< waiting for a command word
+inline constexpr std::uint8_t kFindVolume = 1;   ///< V
+inline constexpr std::uint8_t kFindWeight = 2;   ///< W
+inline constexpr std::uint8_t kDilution = 3;     ///< D
+inline constexpr std::uint8_t kFindConc = 4;     ///< C
+inline constexpr std::uint8_t kDensity = 5;      ///< H
+inline constexpr std::uint8_t kResultShown = 6;  ///< the next Enter returns to the main prompt
 }  // namespace modes
 
 /// The not-entered sentinel of Volume, Weight, Conc and OrigConc.
@@ -151,8 +151,9 @@ class TCalcDlg {
   void ComposeDisplay();
 
   // Step-family helpers.
-  bool TakeAmount(double& field, Str prompt, std::uint8_t step);
-  bool TakeValue(double& field, Str prompt, std::uint8_t step);
+  enum class ReadWhen : unsigned char { NotEntered, EveryAnswer };
+  bool TakeNumber(double& field, ReadWhen when, Str prompt, std::uint8_t step);
+  bool AnswerYesNo(Str prompt, std::uint8_t step, Str otherPrompt, std::uint8_t otherStep);
   void AskPropertyForKinds();
 };
 

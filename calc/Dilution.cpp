@@ -16,7 +16,9 @@ struct Operand {
   Extended constant{};
 };
 
-constexpr Operand F(double TCalcDlg::*field) { return {field, {}}; }
+constexpr Operand F(double TCalcDlg::*field) {
+  return {field, {}};
+}
 constexpr Operand kTenth{nullptr, xconst::kOneTenth};
 
 // target := a × b [× c] [÷ divisor], left to right; an absent operand has neither field nor value.
@@ -45,7 +47,9 @@ constexpr std::array<PairRule, 12> kPairRules = {{
     {'%', 'W', &T::Conc, F(&T::Conc), F(&T::FinalDensity), {}, {}},
 }};
 
-bool Present(const Operand& op) { return op.field != nullptr || !op.constant.IsZero(); }
+bool Present(const Operand& op) {
+  return op.field != nullptr || !op.constant.IsZero();
+}
 
 Extended Value(const TCalcDlg& calc, const Operand& op) {
   return op.field != nullptr ? X(calc.*op.field) : op.constant;

@@ -16,7 +16,9 @@ char KeyOf(std::string_view caption) {
   return c;
 }
 
-bool IsLetterKey(char c) { return (c >= 'A' && c <= 'Z') || c == '%' || c == '?'; }
+bool IsLetterKey(char c) {
+  return (c >= 'A' && c <= 'Z') || c == '%' || c == '?';
+}
 
 }  // namespace
 

@@ -9,6 +9,8 @@ constexpr bool IsKind(char c) {
   return c == 'M' || c == 'N' || c == '%' || c == 'W' || c == 'P' || c == 'I';
 }
 /// The kinds by weight of the solution, which need a density to meet a volume.
-constexpr bool IsByWeight(char c) { return c == '%' || c == 'P' || c == 'I'; }
+constexpr bool IsByWeight(char c) {
+  return c == '%' || c == 'P' || c == 'I';
+}
 
 }  // namespace quorvel

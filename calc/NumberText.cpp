@@ -23,9 +23,9 @@ std::uint64_t ScaledFraction(double frac) {
   int exp = 0;
   const double m = std::frexp(frac, &exp);  // frac = m * 2^exp, 0.5 <= m < 1
   const auto mant = static_cast<std::uint64_t>(std::ldexp(m, 53));  // exact: 53-bit integer
-  const int shift = 53 - exp;  // frac = mant / 2^shift, shift >= 54
+  const int shift = 53 - exp;                       // frac = mant / 2^shift, shift >= 54
   const U128 product = U128::Mul(mant, kTenPow10);  // < 2^87
-  if (shift >= 88) return 0;  // below one half
+  if (shift >= 88) return 0;                        // below one half
   const U128 whole = product.Shr(static_cast<unsigned>(shift));
   const bool half = product.Bit(static_cast<unsigned>(shift - 1));
   return whole.lo + (half ? 1U : 0U);

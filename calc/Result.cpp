@@ -16,6 +16,18 @@ std::string_view ConcLabel(const char& kind) {
   }
 }
 
+// A weight or volume below 1 is brought up by a thousand, at most twice, each step naming its
+// unit; every new value is stored before the next test.
+void ScaleUp(double& value, double thousand, ShortString<30>& letters, std::string_view milli,
+             std::string_view micro) {
+  for (std::string_view label : {milli, micro}) {
+    if (value < 1) {
+      value = Store(X(value) * X(thousand));
+      letters.Assign(label);
+    }
+  }
+}
+
 }  // namespace
 
 void TCalcDlg::ShowResult() {
@@ -30,14 +42,7 @@ void TCalcDlg::ShowResult() {
       Weight = Store(X(Weight) / X(Thousand));
       Letters.Assign("KG");
     }
-    if (Weight < 1) {
-      Weight = Store(X(Weight) * X(Thousand));
-      Letters.Assign("MG");
-    }
-    if (Weight < 1) {
-      Weight = Store(X(Weight) * X(Thousand));
-      Letters.Assign("UG");
-    }
+    ScaleUp(Weight, Thousand, Letters, "MG", "UG");
     ShowNumber(Weight);
   } else if (Mode == modes::kFindConc || (dilution && FindDilConc)) {
     Letters.Assign(ConcLabel(ConcUnit));
@@ -45,14 +50,7 @@ void TCalcDlg::ShowResult() {
   } else if (Mode == modes::kFindVolume || (dilution && !FindDilConc) ||
              (density && OrigConcUnit == 'V')) {
     Letters.Assign("L");
-    if (Volume < 1) {
-      Volume = Store(X(Volume) * X(Thousand));
-      Letters.Assign("ML");
-    }
-    if (Volume < 1) {
-      Volume = Store(X(Volume) * X(Thousand));
-      Letters.Assign("UL");
-    }
+    ScaleUp(Volume, Thousand, Letters, "ML", "UL");
     ShowNumber(Volume);
   }
   EntryState = 1;

@@ -5,7 +5,9 @@
 
 namespace quorvel {
 
-TCalcDlg::TCalcDlg() { ResetCalculator(); }
+TCalcDlg::TCalcDlg() {
+  ResetCalculator();
+}
 
 void TCalcDlg::ResetCalculator() {
   EntryState = 0;
@@ -39,11 +41,38 @@ void TCalcDlg::ShowError() {
   Conc = kNotEntered;
 }
 
-char TCalcDlg::FirstLetter() const { return Letters.empty() ? '\0' : Letters[0]; }
+char TCalcDlg::FirstLetter() const {
+  return Letters.empty() ? '\0' : Letters[0];
+}
 
 void TCalcDlg::AskFor(std::string_view text, std::uint8_t step) {
   Letters.Assign(text);
   Step = step;
+}
+
+// The common start of the number questions: read the typed number (the weight, volume and
+// concentration questions only while their field is not entered), empty Digits, refuse zero by
+// asking again with the field back at not entered. False when the question was asked again.
+bool TCalcDlg::TakeNumber(double& field, ReadWhen when, Str prompt, std::uint8_t step) {
+  if (when == ReadWhen::EveryAnswer || field == kNotEntered) ReadEntry(field);
+  Digits.Clear();
+  if (field == 0.0) {
+    AskFor(prompt, step);
+    field = kNotEntered;
+    return false;
+  }
+  return true;
+}
+
+// The common start of the yes/no questions: digits are dropped; 'N' asks the other question of
+// the pair, anything but 'Y' asks this one again. True for 'Y'.
+bool TCalcDlg::AnswerYesNo(Str prompt, std::uint8_t step, Str otherPrompt, std::uint8_t otherStep) {
+  Digits.Clear();
+  switch (FirstLetter()) {
+    case 'Y': return true;
+    case 'N': AskFor(otherPrompt, otherStep); return false;
+    default: AskFor(prompt, step); return false;
+  }
 }
 
 }  // namespace quorvel

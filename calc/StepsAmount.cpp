@@ -57,21 +57,8 @@ double Convert(double value, const Unit& unit, const TCalcDlg& calc) {
 
 }  // namespace
 
-// The common start of the three questions: read the number while the field is not entered,
-// refuse zero. False when the question has been asked again.
-bool TCalcDlg::TakeAmount(double& field, Str prompt, std::uint8_t step) {
-  if (field == kNotEntered) ReadEntry(field);
-  Digits.Clear();
-  if (field == 0.0) {
-    AskFor(prompt, step);
-    field = kNotEntered;
-    return false;
-  }
-  return true;
-}
-
 void TCalcDlg::StepWtDesired() {
-  if (!TakeAmount(Weight, Str::WtDesired, steps::kWtDesired)) return;
+  if (!TakeNumber(Weight, ReadWhen::NotEntered, Str::WtDesired, steps::kWtDesired)) return;
   const Unit* unit = FindUnit(kWeightUnits, FirstLetter());
   if (unit == nullptr) {
     AskFor(Str::WeightUnits, steps::kWtDesired);
@@ -88,7 +75,7 @@ void TCalcDlg::StepWtDesired() {
 }
 
 void TCalcDlg::StepVolDesired() {
-  if (!TakeAmount(Volume, Str::VolDesired, steps::kVolDesired)) return;
+  if (!TakeNumber(Volume, ReadWhen::NotEntered, Str::VolDesired, steps::kVolDesired)) return;
   const Unit* unit = FindUnit(kVolumeUnits, FirstLetter());
   if (unit == nullptr) {
     AskFor(Str::VolumeUnits, steps::kVolDesired);
@@ -121,7 +108,7 @@ void TCalcDlg::StepVolDesired() {
 }
 
 void TCalcDlg::StepOrigVol() {
-  if (!TakeAmount(Volume, Str::OrigVol, steps::kOrigVol)) return;
+  if (!TakeNumber(Volume, ReadWhen::NotEntered, Str::OrigVol, steps::kOrigVol)) return;
   const Unit* unit = FindUnit(kVolumeUnits, FirstLetter());
   if (unit != nullptr) {
     Volume = Convert(Volume, *unit, *this);

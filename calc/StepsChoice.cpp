@@ -8,20 +8,15 @@
 namespace quorvel {
 
 void TCalcDlg::StepVIsSolution() {
-  Digits.Clear();
-  switch (FirstLetter()) {
-    case 'Y': AskFor(Str::DFinalSolution, steps::kFinalDensity); break;
-    case 'N': AskFor(Str::VIsSolvent, steps::kVIsSolvent); break;
-    default: AskFor(Str::VIsSolution, steps::kVIsSolution); break;
+  if (!AnswerYesNo(Str::VIsSolution, steps::kVIsSolution, Str::VIsSolvent, steps::kVIsSolvent)) {
+    return;
   }
+  AskFor(Str::DFinalSolution, steps::kFinalDensity);
 }
 
 void TCalcDlg::StepVIsSolvent() {
-  Digits.Clear();
-  switch (FirstLetter()) {
-    case 'Y': break;
-    case 'N': AskFor(Str::VIsSolution, steps::kVIsSolution); return;
-    default: AskFor(Str::VIsSolvent, steps::kVIsSolvent); return;
+  if (!AnswerYesNo(Str::VIsSolvent, steps::kVIsSolvent, Str::VIsSolution, steps::kVIsSolution)) {
+    return;
   }
   // The solvent weighs 1000 g per litre; Conc is grams of solute in 100 g of solution.
   double conc = Conc;
@@ -40,27 +35,15 @@ void TCalcDlg::StepVIsSolvent() {
 }
 
 void TCalcDlg::StepFindDilVol() {
-  Digits.Clear();
-  switch (FirstLetter()) {
-    case 'Y':
-      FindDilConc = false;
-      AskFor(Str::VolDesired, steps::kVolDesired);
-      break;
-    case 'N': AskFor(Str::FDilConc, steps::kFindDilConc); break;
-    default: AskFor(Str::FDilVol, steps::kFindDilVol); break;
-  }
+  if (!AnswerYesNo(Str::FDilVol, steps::kFindDilVol, Str::FDilConc, steps::kFindDilConc)) return;
+  FindDilConc = false;
+  AskFor(Str::VolDesired, steps::kVolDesired);
 }
 
 void TCalcDlg::StepFindDilConc() {
-  Digits.Clear();
-  switch (FirstLetter()) {
-    case 'Y':
-      FindDilConc = true;
-      AskFor(Str::OrigVol, steps::kOrigVol);
-      break;
-    case 'N': AskFor(Str::FDilVol, steps::kFindDilVol); break;
-    default: AskFor(Str::FDilConc, steps::kFindDilConc); break;
-  }
+  if (!AnswerYesNo(Str::FDilConc, steps::kFindDilConc, Str::FDilVol, steps::kFindDilVol)) return;
+  FindDilConc = true;
+  AskFor(Str::OrigVol, steps::kOrigVol);
 }
 
 }  // namespace quorvel

@@ -61,13 +61,7 @@ void TCalcDlg::StepConcDesired() {
 }
 
 void TCalcDlg::StepOrigConc() {
-  if (OrigConc == kNotEntered) ReadEntry(OrigConc);
-  Digits.Clear();
-  if (OrigConc == 0.0) {
-    AskFor(Str::OrigConc, steps::kOrigConc);
-    OrigConc = kNotEntered;
-    return;
-  }
+  if (!TakeNumber(OrigConc, ReadWhen::NotEntered, Str::OrigConc, steps::kOrigConc)) return;
   OrigConcUnit = FirstLetter();
   if (!IsKind(OrigConcUnit)) {
     AskFor(Str::ConcKinds, steps::kOrigConc);

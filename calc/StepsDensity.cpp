@@ -8,7 +8,8 @@
 namespace quorvel {
 
 void TCalcDlg::StepFinalDensity() {
-  if (!TakeValue(FinalDensity, Str::DFinalSolution, steps::kFinalDensity)) return;
+  if (!TakeNumber(FinalDensity, ReadWhen::EveryAnswer, Str::DFinalSolution, steps::kFinalDensity))
+    return;
   switch (Mode) {
     case modes::kFindVolume:
       Volume = Store(X(Weight) / (X(FinalDensity) * X(Conc) * X(Ten)));
@@ -35,8 +36,7 @@ void TCalcDlg::StepFinalDensity() {
       break;
     case modes::kDilution:
       if (FindDilConc) {
-        Conc = Store(X(OrigConc) * X(OrigDensity) * X(OrigVolume) /
-                     (X(Volume) * X(FinalDensity)));
+        Conc = Store(X(OrigConc) * X(OrigDensity) * X(OrigVolume) / (X(Volume) * X(FinalDensity)));
         ShowResult();
       } else {
         AskPropertyForKinds();
@@ -47,7 +47,8 @@ void TCalcDlg::StepFinalDensity() {
 }
 
 void TCalcDlg::StepOrigDensity() {
-  if (!TakeValue(OrigDensity, Str::DOrigSolution, steps::kOrigDensity)) return;
+  if (!TakeNumber(OrigDensity, ReadWhen::EveryAnswer, Str::DOrigSolution, steps::kOrigDensity))
+    return;
   if (Mode == modes::kDensity) {
     if (OrigConcUnit == 'W') {
       Weight = Store(X(Volume) * X(OrigDensity) * X(Thousand));

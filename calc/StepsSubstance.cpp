@@ -6,26 +6,14 @@
 namespace quorvel {
 namespace {
 
-bool IsMolarOrIon(char c) { return c == 'M' || c == 'I'; }
+bool IsMolarOrIon(char c) {
+  return c == 'M' || c == 'I';
+}
 
 }  // namespace
 
-// The common start of the substance and density questions: the number is read at every answer
-// (no not-entered test), zero is refused.
-// False when the question has been asked again.
-bool TCalcDlg::TakeValue(double& field, Str prompt, std::uint8_t step) {
-  ReadEntry(field);
-  Digits.Clear();
-  if (field == 0.0) {
-    AskFor(prompt, step);
-    field = kNotEntered;
-    return false;
-  }
-  return true;
-}
-
 void TCalcDlg::StepFormulaWt() {
-  if (!TakeValue(FormulaWt, Str::FormulaWt, steps::kFormulaWt)) return;
+  if (!TakeNumber(FormulaWt, ReadWhen::EveryAnswer, Str::FormulaWt, steps::kFormulaWt)) return;
   if (ConcUnit == 'I') {
     AskFor(Str::IonAtomicWt, steps::kIonAtomicWt);
     return;
@@ -55,7 +43,7 @@ void TCalcDlg::StepFormulaWt() {
 }
 
 void TCalcDlg::StepEquivWt() {
-  if (!TakeValue(EquivWt, Str::EquivalentWt, steps::kEquivWt)) return;
+  if (!TakeNumber(EquivWt, ReadWhen::EveryAnswer, Str::EquivalentWt, steps::kEquivWt)) return;
   switch (Mode) {
     case modes::kFindVolume:
       Volume = Store(X(Weight) / (X(Conc) * X(EquivWt)));
@@ -82,12 +70,14 @@ void TCalcDlg::StepEquivWt() {
 }
 
 void TCalcDlg::StepIonAtomicWt() {
-  if (!TakeValue(IonAtomicWt, Str::IonAtomicWt, steps::kIonAtomicWt)) return;
+  if (!TakeNumber(IonAtomicWt, ReadWhen::EveryAnswer, Str::IonAtomicWt, steps::kIonAtomicWt))
+    return;
   AskFor(Str::AtomsPerMole, steps::kAtomsPerMole);
 }
 
 void TCalcDlg::StepAtomsPerMole() {
-  if (!TakeValue(AtomsPerMole, Str::AtomsPerMole, steps::kAtomsPerMole)) return;
+  if (!TakeNumber(AtomsPerMole, ReadWhen::EveryAnswer, Str::AtomsPerMole, steps::kAtomsPerMole))
+    return;
   switch (Mode) {
     case modes::kFindVolume:
     case modes::kFindWeight: AskFor(Str::VIsSolution, steps::kVIsSolution); break;

@@ -21,6 +21,8 @@ inline constexpr std::array kStringTable = {
 };
 
 /// The text of a string-table entry.
-constexpr std::string_view LoadStr(Str id) { return kStringTable[static_cast<std::size_t>(id)]; }
+constexpr std::string_view LoadStr(Str id) {
+  return kStringTable[static_cast<std::size_t>(id)];
+}
 
 }  // namespace quorvel
