@@ -25,8 +25,10 @@ asan: deps
 asan-test: asan
 	@ctest --preset asan
 
+# Time and heap allocations per key, and the extended arithmetic's operations.
 bench: build
 	@build/bench/quorvel-bench-keys
+	@build/bench/quorvel-bench-extended
 
 # Start-up of the window beside a minimal Qt window with its controls, on a private Xvfb:
 # time to the first shown frame and PSS, medians of interleaved runs.
