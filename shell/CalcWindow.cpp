@@ -21,9 +21,9 @@ QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFont FontOf(const ControlSpec& spec) {
-  QFont font(QString::fromLatin1(spec.FontFamily));
-  font.setPointSize(spec.FontPoints);
+QFont FontOf(const ControlSpec& row) {
+  QFont font(QString::fromLatin1(row.FontFamily));
+  font.setPointSize(row.FontPoints);
   return font;
 }
 
@@ -53,50 +53,50 @@ CalcWindow::CalcWindow(QString helpFile, QWidget* parent)
 CalcWindow::~CalcWindow() = default;
 
 void CalcWindow::BuildControls() {
-  for (const ControlSpec& spec : kControls) {
-    QWidget* control = MakeControl(spec);
-    control->setObjectName(QString::fromLatin1(spec.Name));
-    control->setGeometry(spec.Left, spec.Top, spec.Width, spec.Height);
-    control->setFont(FontOf(spec));
-    control->setAccessibleName(QString::fromLatin1(spec.Spoken));
+  for (const ControlSpec& row : kControls) {
+    QWidget* control = MakeControl(row);
+    control->setObjectName(QString::fromLatin1(row.Name));
+    control->setGeometry(row.Left, row.Top, row.Width, row.Height);
+    control->setFont(FontOf(row));
+    control->setAccessibleName(QString::fromLatin1(row.Spoken));
     // The display handles its own mouse: a press on its top rows does not drag.
-    if (spec.Kind != ControlKind::Display) Drag().Watch(*control);
+    if (row.Kind != ControlKind::Display) Drag().Watch(*control);
   }
 }
 
-QWidget* CalcWindow::MakeControl(const ControlSpec& spec) {
-  switch (spec.Kind) {
-    case ControlKind::Picture: return MakePicture(spec);
-    case ControlKind::Key: return MakeKey(spec);
-    case ControlKind::Close: return MakeClose(spec);
-    case ControlKind::Display: return MakeDisplay(spec);
+QWidget* CalcWindow::MakeControl(const ControlSpec& row) {
+  switch (row.Kind) {
+    case ControlKind::Picture: return MakePicture(row);
+    case ControlKind::Key: return MakeKey(row);
+    case ControlKind::Close: return MakeClose(row);
+    case ControlKind::Display: return MakeDisplay(row);
   }
   return nullptr;
 }
 
-QWidget* CalcWindow::MakePicture(const ControlSpec& /*spec*/) {
+QWidget* CalcWindow::MakePicture(const ControlSpec& /*row*/) {
   auto* picture = new QLabel(this);
   picture->setPixmap(QPixmap(QStringLiteral(":/quorvel/face.bmp")));
   return picture;
 }
 
-QWidget* CalcWindow::MakeKey(const ControlSpec& spec) {
+QWidget* CalcWindow::MakeKey(const ControlSpec& row) {
   auto* key = new KeyButton(
-      spec.Transparent ? KeyButton::Face::RaisedTransparent : KeyButton::Face::Raised, this);
-  key->setText(QString::fromLatin1(spec.Caption));
-  const char* caption = spec.Caption;  // the table outlives the window
+      row.Transparent ? KeyButton::Face::RaisedTransparent : KeyButton::Face::Raised, this);
+  key->setText(QString::fromLatin1(row.Caption));
+  const char* caption = row.Caption;  // the table outlives the window
   connect(key, &QAbstractButton::clicked, this, [this, caption] { FeedKey(caption); });
   return key;
 }
 
-QWidget* CalcWindow::MakeClose(const ControlSpec& /*spec*/) {
+QWidget* CalcWindow::MakeClose(const ControlSpec& /*row*/) {
   auto* close = new KeyButton(KeyButton::Face::Flat, this);
   connect(close, &QAbstractButton::clicked, this, &QWidget::close);
   return close;
 }
 
-QWidget* CalcWindow::MakeDisplay(const ControlSpec& spec) {
-  Edit1 = new QLineEdit(QString::fromLatin1(spec.Caption), this);
+QWidget* CalcWindow::MakeDisplay(const ControlSpec& row) {
+  Edit1 = new QLineEdit(QString::fromLatin1(row.Caption), this);
   Edit1->setReadOnly(true);
   Edit1->setFocusPolicy(Qt::ClickFocus);  // no tab stop, yet a click focuses it
   Edit1->setBackgroundRole(QPalette::Button);

@@ -37,11 +37,11 @@ class CalcWindow : public QWidget {
 
  private:
   void BuildControls();
-  QWidget* MakeControl(const ControlSpec& spec);
-  QWidget* MakeKey(const ControlSpec& spec);
-  QWidget* MakeClose(const ControlSpec& spec);
-  QWidget* MakeDisplay(const ControlSpec& spec);
-  QWidget* MakePicture(const ControlSpec& spec);
+  QWidget* MakeControl(const ControlSpec& row);
+  QWidget* MakeKey(const ControlSpec& row);
+  QWidget* MakeClose(const ControlSpec& row);
+  QWidget* MakeDisplay(const ControlSpec& row);
+  QWidget* MakePicture(const ControlSpec& row);
   void ShowDisplay();
   void ShowFloatError(const FloatError& error);
   void ShowHelp(std::string_view topic);

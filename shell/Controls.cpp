@@ -21,9 +21,9 @@ constexpr ControlSpec Digit(const char* name, const char* caption, int left, int
 }
 
 // "%" keeps the see-through face of its kind of button; every other key is opaque.
-constexpr ControlSpec Transparent(ControlSpec spec) {
-  spec.Transparent = true;
-  return spec;
+constexpr ControlSpec Transparent(ControlSpec row) {
+  row.Transparent = true;
+  return row;
 }
 
 }  // namespace
