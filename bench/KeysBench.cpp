@@ -24,15 +24,17 @@ void TypeAll(quorvel::TCalcDlg& calc, std::string_view keys) {
 
 void BM_Keys(benchmark::State& state, std::string_view keys) {
   quorvel::TCalcDlg calc;
-  const long before = quorvel::bench::AllocationCount();
+  long allocations = 0;  // counted around our keys only, not the framework's own work
   for (auto _ : state) {
+    const long before = quorvel::bench::AllocationCount();
     TypeAll(calc, keys);
+    allocations += quorvel::bench::AllocationCount() - before;
     benchmark::DoNotOptimize(calc.Edit1);
   }
   const auto keyCount = static_cast<double>(state.iterations()) * static_cast<double>(keys.size());
   state.counters["ns_per_key"] = benchmark::Counter(
       keyCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_key"] = static_cast<double>(quorvel::bench::AllocationCount() - before) / keyCount;
+  state.counters["allocs_per_key"] = static_cast<double>(allocations) / keyCount;
   state.SetItemsProcessed(static_cast<std::int64_t>(keyCount));
 }
 
