@@ -8,6 +8,10 @@ namespace quorvel {
 constexpr bool IsKind(char c) {
   return c == 'M' || c == 'N' || c == '%' || c == 'W' || c == 'P' || c == 'I';
 }
+/// The kinds whose conversion needs the formula weight.
+constexpr bool IsMolarOrIon(char c) {
+  return c == 'M' || c == 'I';
+}
 /// The kinds by weight of the solution, which need a density to meet a volume.
 constexpr bool IsByWeight(char c) {
   return c == '%' || c == 'P' || c == 'I';

@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include "Calc.h"
 #include "U128.h"

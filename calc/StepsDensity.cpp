@@ -73,7 +73,7 @@ void TCalcDlg::AskPropertyForKinds() {
     ShowResult();
   } else if (ConcUnit == 'N' || OrigConcUnit == 'N') {
     AskFor(Str::EquivalentWt, steps::kEquivWt);
-  } else if (ConcUnit == 'M' || ConcUnit == 'I' || OrigConcUnit == 'M' || OrigConcUnit == 'I') {
+  } else if (IsMolarOrIon(ConcUnit) || IsMolarOrIon(OrigConcUnit)) {
     AskFor(Str::FormulaWt, steps::kFormulaWt);
   } else {
     ConvertAndDilute();

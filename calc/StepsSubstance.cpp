@@ -2,16 +2,9 @@
 // The substance questions: "FORMULA WT ?", "EQUIVALENT WT ?", "ION ATOMIC WT ?", "ATOMS / MOLE ?".
 #include "Arith.h"
 #include "Calc.h"
+#include "Kinds.h"
 
 namespace quorvel {
-namespace {
-
-bool IsMolarOrIon(char c) {
-  return c == 'M' || c == 'I';
-}
-
-}  // namespace
-
 void TCalcDlg::StepFormulaWt() {
   if (!TakeNumber(FormulaWt, ReadWhen::EveryAnswer, Str::FormulaWt, steps::kFormulaWt)) return;
   if (ConcUnit == 'I') {

@@ -95,8 +95,8 @@ QWidget* CalcWindow::MakeClose(const ControlSpec& /*row*/) {
   return close;
 }
 
-QWidget* CalcWindow::MakeDisplay(const ControlSpec& row) {
-  Edit1 = new QLineEdit(QString::fromLatin1(row.Caption), this);
+QWidget* CalcWindow::MakeDisplay(const ControlSpec& /*row*/) {
+  Edit1 = new QLineEdit(Latin1(Calc.Edit1.View()), this);
   Edit1->setReadOnly(true);
   Edit1->setFocusPolicy(Qt::ClickFocus);  // no tab stop, yet a click focuses it
   Edit1->setBackgroundRole(QPalette::Button);

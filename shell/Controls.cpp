@@ -73,8 +73,7 @@ const std::array<ControlSpec, 44> kControls = {{
     Digit("SpeedButton18", ".", 380, 141, "point"),
     Digit("SpeedButton1", "<-", 420, 141, "Backspace", kKeyPoints),
     {ControlKind::Close, "SpeedButton2", "", 18, 46, 13, 15, kKeyFont, kKeyPoints, "close", false},
-    {ControlKind::Display, "Edit1", " FIND V,W,DIL,CNC", 80, 35, 217, 30, kDisplayFont, 12,
-     "display", false},
+    {ControlKind::Display, "Edit1", "", 80, 35, 217, 30, kDisplayFont, 12, "display", false},
 }};
 
 }  // namespace quorvel

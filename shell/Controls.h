@@ -16,7 +16,7 @@ enum class ControlKind : unsigned char {
 struct ControlSpec {
   ControlKind Kind;
   const char* Name;     ///< object name
-  const char* Caption;  ///< key caption, or the display's first line
+  const char* Caption;  ///< key caption; the display takes its line from the calculator
   int Left;
   int Top;
   int Width;

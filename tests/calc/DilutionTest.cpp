@@ -5,11 +5,8 @@
 namespace quorvel::testing {
 namespace {
 
-class DilutionTest : public KeyCaseTest {};
-TEST_P(DilutionTest, Run) { ExpectKeyCase(GetParam()); }
-
 INSTANTIATE_TEST_SUITE_P(
-    Pairs, DilutionTest,
+    Pairs, KeyCaseTest,
     ::testing::Values(
         KeyCase{"MolarFromPercent", "D\nY\n1L\n0.1M\n10%\n1.2\n58.44\n", " 48.7ML"},
         KeyCase{"WeightPerVolumeFromMolar", "D\nY\n1L\n5W\n2M\n58.44\n", " 427.7891854894ML"},

@@ -7,11 +7,8 @@
 namespace quorvel::testing {
 namespace {
 
-class DispatchTest : public KeyCaseTest {};
-TEST_P(DispatchTest, Run) { ExpectKeyCase(GetParam()); }
-
 INSTANTIATE_TEST_SUITE_P(
-    Commands, DispatchTest,
+    Commands, KeyCaseTest,
     ::testing::Values(
         KeyCase{"EnterAloneDoesNothing", "\n", " FIND V,W,DIL,CNC", {{"EntryState", 0}}},
         KeyCase{"DigitsOnlyReset", "5\n", " FIND V,W,DIL,CNC", {{"Mode", 0}, {"EntryState", 0}}},

@@ -5,11 +5,8 @@
 namespace quorvel::testing {
 namespace {
 
-class AmountTest : public KeyCaseTest {};
-TEST_P(AmountTest, Run) { ExpectKeyCase(GetParam()); }
-
 INSTANTIATE_TEST_SUITE_P(
-    WeightUnits, AmountTest,
+    WeightUnits, KeyCaseTest,
     ::testing::Values(
         KeyCase{"Microgram", "V\n5UG\n", " CONC DESIRED ?", {{"Weight", 5e-6}, {"Step", 2}}},
         KeyCase{"Milligram", "V\n5MG\n", " CONC DESIRED ?", {{"Weight", 0.005}}},
@@ -31,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
-    VolumeUnits, AmountTest,
+    VolumeUnits, KeyCaseTest,
     ::testing::Values(
         KeyCase{"Microlitre", "W\n250UL\n", " CONC DESIRED ?", {{"Volume", 0.00025}}},
         KeyCase{"Millilitre", "W\n250ML\n", " CONC DESIRED ?", {{"Volume", 0.25}}},
@@ -59,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
-    OrigVolume, AmountTest,
+    OrigVolume, KeyCaseTest,
     ::testing::Values(
         KeyCase{"NoUnitAsksUnitList", "D\nN\nY\n2\n", " UL,ML,L,OZ,QT,GAL",
                 {{"Volume", -1}, {"Step", 13}}},

@@ -5,11 +5,8 @@
 namespace quorvel::testing {
 namespace {
 
-class ChoiceTest : public KeyCaseTest {};
-TEST_P(ChoiceTest, Run) { ExpectKeyCase(GetParam()); }
-
 INSTANTIATE_TEST_SUITE_P(
-    Answers, ChoiceTest,
+    Answers, KeyCaseTest,
     ::testing::Values(
         KeyCase{"YesAsksFinalDensity", "V\n10G\n10%\nY\n", " D FINAL SOLUTION", {{"Step", 9}}},
         KeyCase{"YesWordCounts", "V\n10G\n10%\nYES\n", " D FINAL SOLUTION"},

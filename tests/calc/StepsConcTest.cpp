@@ -5,11 +5,8 @@
 namespace quorvel::testing {
 namespace {
 
-class ConcTest : public KeyCaseTest {};
-TEST_P(ConcTest, Run) { ExpectKeyCase(GetParam()); }
-
 INSTANTIATE_TEST_SUITE_P(
-    Desired, ConcTest,
+    Desired, KeyCaseTest,
     ::testing::Values(
         KeyCase{"VolumeWeightPerVolume", "V\n10G\n5WV\n", " 200ML", {{"Volume", 200}}},
         KeyCase{"WeightWeightPerVolume", "W\n0.5L\n2WV\n", " 10G", {{"Weight", 10}}},
@@ -47,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
-    Stock, ConcTest,
+    Stock, KeyCaseTest,
     ::testing::Values(
         KeyCase{"SameKindMolar", "D\nY\n1L\n0.5M\n2M\n", " 250ML", {{"Volume", 250}}},
         KeyCase{"SameKindWeightPerVolume", "D\nY\n2L\n1W\n4W\n", " 500ML"},

@@ -5,11 +5,8 @@
 namespace quorvel::testing {
 namespace {
 
-class DensityTest : public KeyCaseTest {};
-TEST_P(DensityTest, Run) { ExpectKeyCase(GetParam()); }
-
 INSTANTIATE_TEST_SUITE_P(
-    Densities, DensityTest,
+    Densities, KeyCaseTest,
     ::testing::Values(
         KeyCase{"ZeroAsksAgain", "V\n10G\n10%\nY\n0\n", " D FINAL SOLUTION",
                 {{"FinalDensity", -1}, {"Step", 9}}},

@@ -5,11 +5,8 @@
 namespace quorvel::testing {
 namespace {
 
-class SubstanceTest : public KeyCaseTest {};
-TEST_P(SubstanceTest, Run) { ExpectKeyCase(GetParam()); }
-
 INSTANTIATE_TEST_SUITE_P(
-    Properties, SubstanceTest,
+    Properties, KeyCaseTest,
     ::testing::Values(
         KeyCase{"OverviewExample", "V\n5G\n0.1M\n58.44\n", " 855.5783709788ML"},
         KeyCase{"ZeroAsksAgain", "V\n5G\n0.1M\n0\n", " FORMULA WT ?",
