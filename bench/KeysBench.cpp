@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "AllocationCounter.h"
-#include "Calc.h"
+#include "Press.h"
 
 namespace {
 
@@ -17,9 +17,7 @@ constexpr std::string_view kWeightSolvent = "W\n0.9L\n10%\nN\nY\n\n";
 constexpr std::string_view kEditing = "V\n12345.678MG<<<<\b\b\b9KG\n\n";
 
 void TypeAll(quorvel::TCalcDlg& calc, std::string_view keys) {
-  for (const char& c : keys) {
-    calc.SpeedButton1Click(c == '\n' ? std::string_view("\r", 1) : std::string_view(&c, 1));
-  }
+  for (const char c : keys) benchmark::DoNotOptimize(quorvel::Press(calc, c));
 }
 
 void BM_Keys(benchmark::State& state, std::string_view keys) {

@@ -48,8 +48,8 @@ constexpr std::array<Command, 5> kCommands = {{
 }  // namespace
 
 void TCalcDlg::KeyEnter() {
-  if (EntryState != 1) return;
-  EntryState = 0;
+  if (EntryState != entry::kEditing) return;
+  EntryState = entry::kFresh;
   if (Mode == modes::kCommand) {
     SelectCommand();
   } else if (Mode >= modes::kFindVolume && Mode <= modes::kDensity) {

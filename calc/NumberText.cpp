@@ -4,8 +4,8 @@
 // comma must not turn 58.44 into 58.
 #include "NumberText.h"
 
-#include <charconv>
 #include <cmath>
+#include <fast_float/fast_float.h>
 
 #include "Calc.h"
 #include "U128.h"
@@ -70,7 +70,9 @@ double ParseEntry(std::string_view text) {
   }
   double value = 0.0;
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  // fast_float: correctly rounded and locale-free like std::from_chars, and present on every
+  // platform's library (the WebAssembly one has no floating-point from_chars).
+  const auto [ptr, ec] = fast_float::from_chars(text.data(), end, value, fast_float::chars_format::fixed);
   if (ec != std::errc{} || ptr != end) return 0.0;  // not a number: the answer counts as missing
   return negative ? -value : value;
 }

@@ -19,9 +19,9 @@ void WriteLine(std::FILE* out, std::string_view line) {
 void WriteOutcome(std::FILE* out, bool trace, const TCalcDlg& calc, const KeyOutcome& outcome) {
   if (trace) {
     WriteLine(out, TraceLine(calc, outcome));
-  } else if (outcome.key == '\r') {
-    if (outcome.error != nullptr) {
-      WriteLine(out, std::string("error: ") + outcome.error + '.');
+  } else if (outcome.Key == '\r') {
+    if (outcome.Fault) {
+      WriteLine(out, std::string("error: ").append(ErrorText(*outcome.Fault)));
     } else {
       WriteLine(out, calc.Edit1.View());
     }

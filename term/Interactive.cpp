@@ -70,10 +70,10 @@ class Session {
 
   ModalEnd Press(char key) {
     feed_.Press(key);
-    if (outcome_.error != nullptr) {
-      return ShowErrorBox(face_, calc_, std::string(outcome_.error) + '.');
+    if (outcome_.Fault) {
+      return ShowErrorBox(face_, calc_, std::string(ErrorText(*outcome_.Fault)));
     }
-    if (outcome_.help) return ShowHelp(HelpText(), kHelpContents);
+    if (outcome_.Help) return ShowHelp(HelpText(), kHelpContents);
     return ModalEnd::Closed;
   }
 

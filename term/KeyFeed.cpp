@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "Press.h"
+
 namespace quorvel::term {
 
 KeyFeed::KeyFeed(TCalcDlg& calc, Sink sink) : calc_(calc), sink_(std::move(sink)) {
@@ -23,13 +25,8 @@ void KeyFeed::Type(std::string_view bytes) {
 
 void KeyFeed::Press(char key) {
   helpAsked_ = false;
-  const char* error = nullptr;
-  try {
-    calc_.SpeedButton1Click(std::string_view(&key, 1));
-  } catch (const FloatError& e) {
-    error = e.what();
-  }
-  sink_(calc_, KeyOutcome{key, error, helpAsked_});
+  const std::optional<FloatFault> fault = quorvel::Press(calc_, key);
+  sink_(calc_, KeyOutcome{key, fault, helpAsked_});
 }
 
 }  // namespace quorvel::term

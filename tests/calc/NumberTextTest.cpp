@@ -66,9 +66,9 @@ TEST(ShowNumber, ErrorSetsTheErrorState) {
   Type(calc, "V\n5G\n");
   calc.Letters.Assign("KG");
   calc.ShowNumber(1e15);
-  EXPECT_EQ(calc.EntryState, 2);
-  EXPECT_EQ(calc.Mode, 0);
-  EXPECT_EQ(calc.Step, 0);
+  EXPECT_EQ(calc.EntryState, entry::kError);
+  EXPECT_EQ(calc.Mode, modes::kCommand);
+  EXPECT_EQ(calc.Step, steps::kNone);
   EXPECT_EQ(calc.Weight, -1.0);
   EXPECT_EQ(calc.Conc, -1.0);
   EXPECT_EQ(calc.Letters.View(), "KG");  // the label stays

@@ -29,9 +29,9 @@ TEST_P(ResultTest, LabelsAndScales) {
   calc.ShowResult();
   calc.SpeedButton1Click(" ");  // no key: only composes the line
   EXPECT_EQ(Display(calc), row.display);
-  EXPECT_EQ(calc.Mode, 6);
-  EXPECT_EQ(calc.Step, 0);
-  EXPECT_EQ(calc.EntryState, 1);
+  EXPECT_EQ(calc.Mode, modes::kResultShown);
+  EXPECT_EQ(calc.Step, steps::kNone);
+  EXPECT_EQ(calc.EntryState, entry::kEditing);
   EXPECT_EQ(calc.ConcUnit, '\0');
   EXPECT_EQ(calc.OrigConcUnit, '\0');
 }
@@ -75,15 +75,15 @@ TEST(Result, InResultModeLeavesTheDisplayAlone) {
   calc.ShowResult();
   EXPECT_EQ(calc.Letters.View(), "ML");
   EXPECT_EQ(calc.Digits.View(), "855.5783709788");
-  EXPECT_EQ(calc.Mode, 6);
+  EXPECT_EQ(calc.Mode, modes::kResultShown);
 }
 
 TEST(Result, ErrorDisplayThenEnterStartsOver) {
   TCalcDlg calc;
   Type(calc, "V\n999999999999999KG\n0.0000000000001WV\n");
   EXPECT_EQ(Display(calc), " ERRORL");
-  EXPECT_EQ(calc.Mode, 6);
-  EXPECT_EQ(calc.EntryState, 1);
+  EXPECT_EQ(calc.Mode, modes::kResultShown);
+  EXPECT_EQ(calc.EntryState, entry::kEditing);
   Type(calc, "\n");
   EXPECT_EQ(Display(calc), " FIND V,W,DIL,CNC");
 }

@@ -11,6 +11,7 @@
 #include "Controls.h"
 #include "KeyButton.h"
 #include "ShellTesting.h"
+#include "Version.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -22,7 +23,7 @@ class LayoutTest : public QObject {
   void initTestCase() { SetUpApplication(); }
 
   void WindowIsTheBorderlessFace() {
-    const CalcWindow window(QString::fromLatin1(kHelpFileName));
+    const CalcWindow window;
     QCOMPARE(window.objectName(), QStringLiteral("CalcDlg"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Quorvel"));
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -32,7 +33,7 @@ class LayoutTest : public QObject {
     QCOMPARE(window.backgroundRole(), QPalette::Button);
     QCOMPARE(window.font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(window.font().pointSize(), 8);
-    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
+    QCOMPARE(QApplication::applicationVersion(), QString::fromLatin1(kFileVersion));
     QVERIFY(!QApplication::windowIcon().isNull());
   }
 
@@ -56,7 +57,7 @@ class LayoutTest : public QObject {
   void MaskCutsTheCorners() {
     QFETCH(QPoint, point);
     QFETCH(bool, inside);
-    const CalcWindow window(QString::fromLatin1(kHelpFileName));
+    const CalcWindow window;
     QCOMPARE(window.mask().contains(point), inside);
   }
 
@@ -128,7 +129,7 @@ class LayoutTest : public QObject {
     QFETCH(QRect, geometry);
     QFETCH(int, points);
     QFETCH(QString, spoken);
-    const CalcWindow window(QString::fromLatin1(kHelpFileName));
+    const CalcWindow window;
     const auto* button = window.findChild<QAbstractButton*>(name);
     QVERIFY(button != nullptr);
     QCOMPARE(button->text(), caption);
@@ -141,7 +142,7 @@ class LayoutTest : public QObject {
   }
 
   void KeypadHasFortyOneKeysAndOneSeeThrough() {
-    const CalcWindow window(QString::fromLatin1(kHelpFileName));
+    const CalcWindow window;
     int keys = 0;
     QStringList seeThrough;
     for (const auto* key : window.findChildren<KeyButton*>()) {
@@ -155,7 +156,7 @@ class LayoutTest : public QObject {
   }
 
   void DisplayAsDesigned() {
-    const CalcWindow window(QString::fromLatin1(kHelpFileName));
+    const CalcWindow window;
     const auto* edit = Find<QLineEdit>(window, "Edit1");
     QCOMPARE(edit->geometry(), QRect(80, 35, 217, 30));
     QCOMPARE(edit->text(), QStringLiteral(" FIND V,W,DIL,CNC"));
@@ -170,7 +171,7 @@ class LayoutTest : public QObject {
   }
 
   void PictureIsTheFace() {
-    const CalcWindow window(QString::fromLatin1(kHelpFileName));
+    const CalcWindow window;
     const auto* image = Find<QLabel>(window, "Image1");
     QCOMPARE(image->geometry(), QRect(0, 0, 461, 176));
     QCOMPARE(image->pixmap().size(), QSize(461, 176));

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Batch.h"
-#include "Calc.h"
+#include "Press.h"
 
 namespace quorvel::term {
 namespace {
@@ -74,19 +74,18 @@ TEST(Trace, OneObjectPerKeyWithEveryField) {
   EXPECT_EQ(lines[4]["Letters"], "CONC DESIRED ?");
   EXPECT_TRUE(lines[4]["error"].is_null());
   EXPECT_EQ(lines[4]["help"], false);
-  const char* fields[] = {"EntryState", "Mode", "FindDilConc", "Step", "Sign", "Ten",
-                          "Thousand", "TenThousand", "Million", "FormulaWt", "EquivWt",
-                          "IonAtomicWt", "AtomsPerMole", "FinalDensity", "OrigVolume",
-                          "OrigConc", "OrigDensity", "IonFactor", "Volume", "Weight", "Conc",
-                          "ConcUnit", "OrigConcUnit", "Letters", "Digits"};
-  for (const char* field : fields) EXPECT_TRUE(lines[4].contains(field)) << field;
-  EXPECT_EQ(lines[4].size(), 4 + std::size(fields));
+  std::size_t fields = 0;
+  ForEachField(TCalcDlg(), [&](const char* name, const auto&) {
+    EXPECT_TRUE(lines[4].contains(name)) << name;
+    ++fields;
+  });
+  EXPECT_EQ(lines[4].size(), 4 + fields);
 }
 
 TEST(Trace, DoublesReadBackExactly) {
   const std::string keys = "V\n5G\n0.1M\n58.44\n";
   TCalcDlg calc;
-  for (char c : keys) calc.SpeedButton1Click(c == '\n' ? std::string_view("\r") : std::string_view(&c, 1));
+  for (char c : keys) Press(calc, c);
   const auto last = TraceOf(keys).back();
   EXPECT_EQ(last["Volume"].get<double>(), calc.Volume);
   EXPECT_EQ(last["Weight"].get<double>(), calc.Weight);
