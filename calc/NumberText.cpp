@@ -27,7 +27,7 @@ std::uint64_t ScaledFraction(double frac) {
   if (shift >= 88) return 0;                        // below one half
   const U128 whole = product.Shr(static_cast<unsigned>(shift));
   const bool half = product.Bit(static_cast<unsigned>(shift - 1));
-  return whole.lo + (half ? 1U : 0U);
+  return whole.Lo + (half ? 1U : 0U);
 }
 
 void AppendDecimal(FixedText& out, std::uint64_t value, int minDigits) {

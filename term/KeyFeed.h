@@ -32,10 +32,10 @@ class KeyFeed {
   void Press(char key);
 
  private:
-  TCalcDlg& calc_;
-  Sink sink_;
-  bool afterCr_ = false;
-  bool helpAsked_ = false;
+  TCalcDlg& Calc;
+  Sink Report;
+  bool AfterCr = false;
+  bool HelpAsked = false;
 };
 
 }  // namespace quorvel::term

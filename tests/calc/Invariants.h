@@ -14,9 +14,9 @@ inline constexpr std::string_view kMainPromptLine = " FIND V,W,DIL,CNC";
 
 /// Every text that asks something, with the steps it may be asked for.
 struct Prompt {
-  Str text;
-  std::uint8_t step;
-  std::uint8_t otherStep;
+  Str Text;
+  std::uint8_t Step;
+  std::uint8_t OtherStep;
 };
 
 inline constexpr std::array<Prompt, 21> kPrompts = {{
@@ -46,8 +46,8 @@ inline constexpr std::array<Prompt, 21> kPrompts = {{
 /// True when Letters holds a question and Step is a step that question is asked for.
 inline bool AsksPendingQuestion(const TCalcDlg& calc) {
   for (const Prompt& prompt : kPrompts) {
-    if (calc.Letters == LoadStr(prompt.text)) {
-      return calc.Step == prompt.step || calc.Step == prompt.otherStep;
+    if (calc.Letters == LoadStr(prompt.Text)) {
+      return calc.Step == prompt.Step || calc.Step == prompt.OtherStep;
     }
   }
   return false;

@@ -21,11 +21,11 @@ double FieldValue(const TCalcDlg& c, std::string_view name) {
 
 void ExpectKeyCase(const KeyCase& row) {
   TCalcDlg calc;
-  const std::string error = Type(calc, row.keys);
-  EXPECT_EQ(Display(calc), row.display);
-  EXPECT_EQ(error, row.error);
-  for (const FieldIs& f : row.fields) {
-    EXPECT_DOUBLE_EQ(FieldValue(calc, f.field), f.value) << f.field;
+  const std::string error = Type(calc, row.Keys);
+  EXPECT_EQ(Display(calc), row.Display);
+  EXPECT_EQ(error, row.Error);
+  for (const FieldIs& f : row.Fields) {
+    EXPECT_DOUBLE_EQ(FieldValue(calc, f.Field), f.Value) << f.Field;
   }
 }
 

@@ -8,10 +8,10 @@ namespace quorvel::testing {
 namespace {
 
 struct EditCase {
-  const char* name;
-  const char* keys;  // typed at a fresh question ("WT DESIRED ?")
-  const char* digits;
-  const char* letters;
+  const char* Name;
+  const char* Keys;  // typed at a fresh question ("WT DESIRED ?")
+  const char* Digits;
+  const char* Letters;
 };
 
 class EditingTest : public ::testing::TestWithParam<EditCase> {};
@@ -20,10 +20,10 @@ TEST_P(EditingTest, LeavesEntry) {
   TCalcDlg calc;
   Type(calc, "V\n");
   ASSERT_EQ(Display(calc), " WT DESIRED ?");
-  Type(calc, GetParam().keys);
-  EXPECT_EQ(calc.Digits.View(), GetParam().digits);
-  EXPECT_EQ(calc.Letters.View(), GetParam().letters);
-  EXPECT_EQ(Display(calc), std::string(" ") + GetParam().digits + GetParam().letters);
+  Type(calc, GetParam().Keys);
+  EXPECT_EQ(calc.Digits.View(), GetParam().Digits);
+  EXPECT_EQ(calc.Letters.View(), GetParam().Letters);
+  EXPECT_EQ(Display(calc), std::string(" ") + GetParam().Digits + GetParam().Letters);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,10 +15,10 @@ namespace quorvel::testing {
 namespace {
 
 struct ShowCase {
-  const char* name;
-  double value;
-  char sign;
-  const char* digits;
+  const char* Name;
+  double Value;
+  char Sign;
+  const char* Digits;
 };
 
 class ShowNumberTest : public ::testing::TestWithParam<ShowCase> {};
@@ -26,9 +26,9 @@ class ShowNumberTest : public ::testing::TestWithParam<ShowCase> {};
 TEST_P(ShowNumberTest, SetsSignAndDigits) {
   TCalcDlg calc;
   calc.Sign = '?';
-  calc.ShowNumber(GetParam().value);
-  EXPECT_EQ(calc.Sign, GetParam().sign);
-  EXPECT_EQ(calc.Digits.View(), GetParam().digits);
+  calc.ShowNumber(GetParam().Value);
+  EXPECT_EQ(calc.Sign, GetParam().Sign);
+  EXPECT_EQ(calc.Digits.View(), GetParam().Digits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,21 +97,21 @@ TEST(FormatFixed10, MatchesExactExpansionOnRandomValues) {
 }
 
 struct ReadCase {
-  const char* name;
-  char sign;
-  const char* digits;
-  double value;
+  const char* Name;
+  char Sign;
+  const char* Digits;
+  double Value;
 };
 
 class ReadEntryTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadEntryTest, Reads) {
   TCalcDlg calc;
-  calc.Sign = GetParam().sign;
-  calc.Digits.Assign(GetParam().digits);
+  calc.Sign = GetParam().Sign;
+  calc.Digits.Assign(GetParam().Digits);
   double field = 99;
   calc.ReadEntry(field);
-  EXPECT_EQ(field, GetParam().value);
+  EXPECT_EQ(field, GetParam().Value);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,13 +6,13 @@ namespace quorvel::testing {
 namespace {
 
 struct ResultCase {
-  const char* name;
-  std::uint8_t mode;
-  char target;  // OrigConcUnit: the density command's target
-  char kind;    // ConcUnit
-  bool findConc;
-  double value;  // into Weight, Volume, Conc or FinalDensity as the case shows it
-  const char* display;
+  const char* Name;
+  std::uint8_t Mode;
+  char Target;  // OrigConcUnit: the density command's target
+  char Kind;    // ConcUnit
+  bool FindConc;
+  double Value;  // into Weight, Volume, Conc or FinalDensity as the case shows it
+  const char* Display;
 };
 
 class ResultTest : public ::testing::TestWithParam<ResultCase> {};
@@ -20,15 +20,15 @@ class ResultTest : public ::testing::TestWithParam<ResultCase> {};
 TEST_P(ResultTest, LabelsAndScales) {
   const ResultCase& row = GetParam();
   TCalcDlg calc;
-  calc.Mode = row.mode;
+  calc.Mode = row.Mode;
   calc.Step = 3;
-  calc.OrigConcUnit = row.target;
-  calc.ConcUnit = row.kind;
-  calc.FindDilConc = row.findConc;
-  calc.Weight = calc.Volume = calc.Conc = calc.FinalDensity = row.value;
+  calc.OrigConcUnit = row.Target;
+  calc.ConcUnit = row.Kind;
+  calc.FindDilConc = row.FindConc;
+  calc.Weight = calc.Volume = calc.Conc = calc.FinalDensity = row.Value;
   calc.ShowResult();
   calc.SpeedButton1Click(" ");  // no key: only composes the line
-  EXPECT_EQ(Display(calc), row.display);
+  EXPECT_EQ(Display(calc), row.Display);
   EXPECT_EQ(calc.Mode, modes::kResultShown);
   EXPECT_EQ(calc.Step, steps::kNone);
   EXPECT_EQ(calc.EntryState, entry::kEditing);

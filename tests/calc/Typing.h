@@ -22,7 +22,7 @@ inline std::string Type(TCalcDlg& calc, std::string_view keys) {
 struct RowName {
   template <class Param>
   std::string operator()(const ::testing::TestParamInfo<Param>& row) const {
-    return row.param.name;
+    return row.param.Name;
   }
 };
 

@@ -68,10 +68,10 @@ class LayoutTest : public QObject {
     QTest::addColumn<int>("points");
     QTest::addColumn<QString>("spoken");
     struct Row {
-      const char* name;
-      const char* caption;
-      int left, top, width, height, points;
-      const char* spoken;
+      const char* Name;
+      const char* Caption;
+      int Left, Top, Width, Height, Points;
+      const char* Spoken;
     };
     const Row rows[] = {
         {"SpeedButton21", "Q", 7, 104, 25, 16, 8, "Q"},
@@ -118,9 +118,9 @@ class LayoutTest : public QObject {
         {"SpeedButton2", "", 18, 46, 13, 15, 8, "close"},
     };
     for (const Row& row : rows) {
-      QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromLatin1(row.caption)
-                              << QRect(row.left, row.top, row.width, row.height) << row.points
-                              << QString::fromLatin1(row.spoken);
+      QTest::newRow(row.Name) << QString::fromLatin1(row.Name) << QString::fromLatin1(row.Caption)
+                              << QRect(row.Left, row.Top, row.Width, row.Height) << row.Points
+                              << QString::fromLatin1(row.Spoken);
     }
   }
   void ControlsAsDesigned() {
