@@ -30,8 +30,8 @@ void BM_Keys(benchmark::State& state, std::string_view keys) {
     benchmark::DoNotOptimize(calc.Edit1);
   }
   const auto keyCount = static_cast<double>(state.iterations()) * static_cast<double>(keys.size());
-  state.counters["ns_per_key"] = benchmark::Counter(
-      keyCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_key"] =
+      benchmark::Counter(keyCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_key"] = static_cast<double>(allocations) / keyCount;
   state.SetItemsProcessed(static_cast<std::int64_t>(keyCount));
 }

@@ -16,7 +16,9 @@ struct FaultText {
   const char* RunTime;  ///< the run-time text
   const char* Message;  ///< the same with the error box's full stop
 };
+// clang-format off
 #define QV_FAULT_TEXT(text) FaultText{text, text "."}
+// clang-format on
 inline constexpr std::array<FaultText, 3> kFaultTexts = {
     QV_FAULT_TEXT("Floating point division by zero"),
     QV_FAULT_TEXT("Invalid floating point operation"),

@@ -4,8 +4,9 @@
 // comma must not turn 58.44 into 58.
 #include "NumberText.h"
 
-#include <cmath>
 #include <fast_float/fast_float.h>
+
+#include <cmath>
 
 #include "Calc.h"
 #include "U128.h"
@@ -72,7 +73,8 @@ double ParseEntry(std::string_view text) {
   const char* end = text.data() + text.size();
   // fast_float: correctly rounded and locale-free like std::from_chars, and present on every
   // platform's library (the WebAssembly one has no floating-point from_chars).
-  const auto [ptr, ec] = fast_float::from_chars(text.data(), end, value, fast_float::chars_format::fixed);
+  const auto [ptr, ec] =
+      fast_float::from_chars(text.data(), end, value, fast_float::chars_format::fixed);
   if (ec != std::errc{} || ptr != end) return 0.0;  // not a number: the answer counts as missing
   return negative ? -value : value;
 }

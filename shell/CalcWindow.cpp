@@ -31,8 +31,7 @@ QFont FontOf(const ControlSpec& row) {
 }  // namespace
 
 CalcWindow::CalcWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      DragBandFilter(new DragBand(*this)) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), DragBandFilter(new DragBand(*this)) {
   setObjectName(QStringLiteral("CalcDlg"));
   setWindowTitle(QGuiApplication::applicationDisplayName());
   setFont(QFont(QString::fromLatin1(kKeyFont), kKeyPoints));

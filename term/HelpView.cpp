@@ -25,8 +25,7 @@ void Bar(int row, std::string_view text) {
 
 class HelpScreen {
  public:
-  HelpScreen(std::string_view markdown, std::string_view topic)
-      : Markdown(markdown), Topic(topic) {
+  HelpScreen(std::string_view markdown, std::string_view topic) : Markdown(markdown), Topic(topic) {
     Layout();
     First = static_cast<int>(FindTopic(Lines, Topic));
   }

@@ -25,7 +25,9 @@ constexpr std::string_view kUsage =
     "  --version   show the version\n"
     "  --          end of options; what follows are answers\n";
 
-void Print(std::FILE* to, std::string_view text) { std::fwrite(text.data(), 1, text.size(), to); }
+void Print(std::FILE* to, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), to);
+}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 namespace quorvel::testing {
 namespace {
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Pairs, KeyCaseTest,
     ::testing::Values(
@@ -26,6 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"PercentFromNormal", "D\nY\n1L\n4%\n2N\n1\n40\n", " 500ML"},
         KeyCase{"ZeroDesiredGivesZero", "D\nY\n1L\n0M\n2N\n49.04\n98.08\n", " 0UL"}),
     RowName{});
+// clang-format on
 
 }  // namespace
 }  // namespace quorvel::testing

@@ -7,23 +7,33 @@
 namespace quorvel::testing {
 namespace {
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Commands, KeyCaseTest,
     ::testing::Values(
-        KeyCase{"EnterAloneDoesNothing", "\n", " FIND V,W,DIL,CNC", {{"EntryState", entry::kFresh}}},
-        KeyCase{"DigitsOnlyReset", "5\n", " FIND V,W,DIL,CNC", {{"Mode", modes::kCommand}, {"EntryState", entry::kFresh}}},
+        KeyCase{"EnterAloneDoesNothing", "\n", " FIND V,W,DIL,CNC",
+                {{"EntryState", entry::kFresh}}},
+        KeyCase{"DigitsOnlyReset", "5\n", " FIND V,W,DIL,CNC",
+                {{"Mode", modes::kCommand}, {"EntryState", entry::kFresh}}},
         KeyCase{"ClearResets", "CLEAR\n", " FIND V,W,DIL,CNC", {{"Mode", modes::kCommand}}},
-        KeyCase{"PartOfClearIsConcentration", "CLEA\n", " WT DESIRED ?", {{"Mode", modes::kFindConc}, {"Step", steps::kWtDesired}}},
-        KeyCase{"ClearPlusLetterIsConcentration", "CLEARS\n", " WT DESIRED ?", {{"Mode", modes::kFindConc}}},
+        KeyCase{"PartOfClearIsConcentration", "CLEA\n", " WT DESIRED ?",
+                {{"Mode", modes::kFindConc}, {"Step", steps::kWtDesired}}},
+        KeyCase{"ClearPlusLetterIsConcentration", "CLEARS\n", " WT DESIRED ?",
+                {{"Mode", modes::kFindConc}}},
         KeyCase{"CncIsConcentration", "CNC\n", " WT DESIRED ?", {{"Mode", modes::kFindConc}}},
-        KeyCase{"Volume", "V\n", " WT DESIRED ?", {{"Mode", modes::kFindVolume}, {"Step", steps::kWtDesired}}},
-        KeyCase{"Weight", "W\n", " VOL DESIRED ?", {{"Mode", modes::kFindWeight}, {"Step", steps::kVolDesired}}},
-        KeyCase{"Dilution", "DIL\n", " F DIL VOL Y/N", {{"Mode", modes::kDilution}, {"Step", steps::kFindDilVol}}},
-        KeyCase{"Density", "H\n", " FIND V,W,DEN ?", {{"Mode", modes::kDensity}, {"Step", steps::kFindDensityTarget}}},
+        KeyCase{"Volume", "V\n", " WT DESIRED ?",
+                {{"Mode", modes::kFindVolume}, {"Step", steps::kWtDesired}}},
+        KeyCase{"Weight", "W\n", " VOL DESIRED ?",
+                {{"Mode", modes::kFindWeight}, {"Step", steps::kVolDesired}}},
+        KeyCase{"Dilution", "DIL\n", " F DIL VOL Y/N",
+                {{"Mode", modes::kDilution}, {"Step", steps::kFindDilVol}}},
+        KeyCase{"Density", "H\n", " FIND V,W,DEN ?",
+                {{"Mode", modes::kDensity}, {"Step", steps::kFindDensityTarget}}},
         KeyCase{"UnknownLetterResets", "X\n", " FIND V,W,DIL,CNC", {{"Mode", modes::kCommand}}},
         KeyCase{"PercentResets", "%\n", " FIND V,W,DIL,CNC", {{"Mode", modes::kCommand}}},
         KeyCase{"LowerCaseCommand", "v\n", " WT DESIRED ?", {{"Mode", modes::kFindVolume}}},
-        KeyCase{"NumberWithCommandStaysShown", "5V\n", " 5WT DESIRED ?", {{"Mode", modes::kFindVolume}}},
+        KeyCase{"NumberWithCommandStaysShown", "5V\n", " 5WT DESIRED ?",
+                {{"Mode", modes::kFindVolume}}},
         KeyCase{"NumberWithCommandJoinsLetterAnswer", "5V\nG10\n", " CONC DESIRED ?",
                 {{"Weight", 510}}},
         KeyCase{"NumberWithCommandDroppedByDigitAnswer", "5V\n7G\n", " CONC DESIRED ?",
@@ -43,15 +53,18 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AfterResultTypingAppends", "V\n5G\n0.1M\n58.44\n3", " 855.57837097883ML"},
         KeyCase{"CommaAnswerIsDecimal", "V\n5G\n0,1M\n58,44\n", " 855.5783709788ML"}),
     RowName{});
+// clang-format on
 
 // Esc abandons whatever is under way, as CLEAR does at the main prompt: the substance properties
 // of finished calculations stay, the answers of the abandoned one go.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Escape, KeyCaseTest,
     ::testing::Values(
         KeyCase{"AtMainPromptChangesNothing", "\x1b", " FIND V,W,DIL,CNC",
                 {{"Mode", modes::kCommand}, {"EntryState", entry::kFresh}}},
-        KeyCase{"WhileTypingACommand", "VO\x1b", " FIND V,W,DIL,CNC", {{"EntryState", entry::kFresh}}},
+        KeyCase{"WhileTypingACommand", "VO\x1b", " FIND V,W,DIL,CNC",
+                {{"EntryState", entry::kFresh}}},
         KeyCase{"MidCalculation", "V\n5G\n0.1M\n\x1b", " FIND V,W,DIL,CNC",
                 {{"Mode", modes::kCommand}, {"Step", steps::kNone}, {"Weight", -1}, {"Conc", -1},
                  {"ConcUnit", 0}}},
@@ -63,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"DensitiesBackToOne", "H\nV\n5G\n2\n\x1b", " FIND V,W,DIL,CNC",
                 {{"OrigDensity", 1}, {"FinalDensity", 1}}}),
     RowName{});
+// clang-format on
 
 TEST(Help, QuestionMarkAsksForContentsThenResets) {
   TCalcDlg calc;

@@ -163,7 +163,7 @@ TEST_F(HardwareTest, ChainsOfOperations) {
     Extended x = Extended::FromDouble(Samples.AnyDouble());
     for (int step = 0; step < 8; ++step) {
       const Extended y = Samples.Below(3) == 0 ? kConstants[Samples.Below(kConstants.size())]
-                                                : Extended::FromDouble(Samples.AnyDouble());
+                                               : Extended::FromDouble(Samples.AnyDouble());
       const Operation& op = kOperations[Samples.Below(kOperations.size())];
       const Outcome expected = Expected(op, x, y);
       if (!AgreeOn(op, x, y)) return;
@@ -197,6 +197,7 @@ TEST_P(ConstantTest, IsTheNearestExtended) {
 #endif
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Arith, ConstantTest,
     ::testing::Values(ConstantCase{"OunceGrams", xconst::kOunceGrams, 28.35L},
@@ -207,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConstantCase{"OneTenth", xconst::kOneTenth, 0.1L},
                       ConstantCase{"Hundred", xconst::kHundred, 100.0L}),
     CaseName{});
+// clang-format on
 
 }  // namespace
 }  // namespace quorvel::testing

@@ -57,11 +57,13 @@ inline bool AsksPendingQuestion(const TCalcDlg& calc) {
 inline const char* BrokenStateRule(const TCalcDlg& calc) {
   if (calc.Digits.size() > 15) return "Digits holds more than 15 characters";
   if (calc.Letters.size() > 30) return "Letters holds more than 30 characters";
-  if (calc.EntryState > entry::kEditing) return "EntryState is neither fresh nor editing between keys";
+  if (calc.EntryState > entry::kEditing)
+    return "EntryState is neither fresh nor editing between keys";
   if (calc.Sign != ' ' && calc.Sign != '-') return "Sign is neither a blank nor a minus";
   if (calc.Mode > modes::kResultShown) return "Mode is out of range";
   const bool asking = calc.Mode >= modes::kFindVolume && calc.Mode <= modes::kDensity;
-  if (asking && (calc.Step < 1 || calc.Step > steps::kLast)) return "no question pending in Modes 1-5";
+  if (asking && (calc.Step < 1 || calc.Step > steps::kLast))
+    return "no question pending in Modes 1-5";
   if (!asking && calc.Step != steps::kNone) return "a question is pending in Mode 0 or 6";
   return nullptr;
 }

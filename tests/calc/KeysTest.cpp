@@ -26,6 +26,7 @@ TEST_P(EditingTest, LeavesEntry) {
   EXPECT_EQ(Display(calc), std::string(" ") + GetParam().Digits + GetParam().Letters);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Keys, EditingTest,
     ::testing::Values(
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"CommaFirstGetsZero", ",25", "0.25", ""},
         EditCase{"Latin1IsNoKey", "1\xe9\xc0" "2", "12", ""}),
     RowName{});
+// clang-format on
 
 TEST(Keys, BackspaceAndEnterDoNothingAtFreshQuestion) {
   TCalcDlg calc;

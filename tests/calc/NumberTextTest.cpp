@@ -31,6 +31,7 @@ TEST_P(ShowNumberTest, SetsSignAndDigits) {
   EXPECT_EQ(calc.Digits.View(), GetParam().Digits);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Values, ShowNumberTest,
     ::testing::Values(
@@ -60,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"NegativeZeroHasNoMinus", -0.0, ' ', "0"},
         ShowCase{"SmallestDenormalIsZero", 4.9406564584124654e-324, ' ', "0"}),
     RowName{});
+// clang-format on
 
 TEST(ShowNumber, ErrorSetsTheErrorState) {
   TCalcDlg calc;
@@ -83,7 +85,7 @@ TEST(FormatFixed10, MatchesExactExpansionOnRandomValues) {
   for (int i = 0; i < 200000; ++i) {
     double v = std::pow(10.0, exponent(rng)) * (rng() % 2 ? 1 : -1);
     if (i % 4 == 0) v = std::round(v * 1e11) / 1e11;  // near ties
-    if (v == 0 || std::fabs(v) >= 1e15) continue;  // -0 shows without a minus
+    if (v == 0 || std::fabs(v) >= 1e15) continue;     // -0 shows without a minus
     FixedText ours;
     ASSERT_TRUE(FormatFixed10(v, ours));
     std::snprintf(ref, sizeof ref, "%.10f", v);
@@ -114,6 +116,7 @@ TEST_P(ReadEntryTest, Reads) {
   EXPECT_EQ(field, GetParam().Value);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Entries, ReadEntryTest,
     ::testing::Values(ReadCase{"Plain", ' ', "58.44", 58.44},
@@ -126,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"NearestDouble", ' ', "0.1", 0.1},
                       ReadCase{"TinyFraction", ' ', "0.000000000001", 1e-12}),
     RowName{});
+// clang-format on
 
 TEST(ReadEntry, LettersOnlyAnswerReadsZero) {
   TCalcDlg calc;

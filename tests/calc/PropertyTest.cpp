@@ -35,12 +35,12 @@ constexpr std::array<KeyClass, 13> kKeyClasses = {{
     {5, DrawKind::OneOf, "VWCDH"},        // command letters
     {22, DrawKind::OneOf, "0123456789"},  // digits
     {4, DrawKind::OneOf, "."},
-    {12, DrawKind::OneOf, "UMGKOLQA"},    // weight and volume unit letters
-    {10, DrawKind::OneOf, "MN%WPI"},      // kinds
+    {12, DrawKind::OneOf, "UMGKOLQA"},  // weight and volume unit letters
+    {10, DrawKind::OneOf, "MN%WPI"},    // kinds
     {9, DrawKind::OneOf, "YN"},
-    {3, DrawKind::OneOf, "\b<"},          // Backspace
-    {2, DrawKind::OneOf, ","},            // the decimal comma
-    {1, DrawKind::OneOf, "\x1b"},         // Esc
+    {3, DrawKind::OneOf, "\b<"},   // Backspace
+    {2, DrawKind::OneOf, ","},     // the decimal comma
+    {1, DrawKind::OneOf, "\x1b"},  // Esc
     {1, DrawKind::OneOf, "?"},
     {3, DrawKind::AnyByte, {}},
     {3, DrawKind::Number, {}},

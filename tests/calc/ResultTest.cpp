@@ -36,6 +36,7 @@ TEST_P(ResultTest, LabelsAndScales) {
   EXPECT_EQ(calc.OrigConcUnit, '\0');
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultTest,
     ::testing::Values(
@@ -68,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"IonPpm", 4, 0, 'I', false, 0.5, " 0.5IPPM"},
         ResultCase{"DilutionConcentration", 3, 0, 'M', true, 0.2, " 0.2M"}),
     RowName{});
+// clang-format on
 
 TEST(Result, InResultModeLeavesTheDisplayAlone) {
   TCalcDlg calc;

@@ -5,19 +5,23 @@
 namespace quorvel::testing {
 namespace {
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Desired, KeyCaseTest,
     ::testing::Values(
         KeyCase{"VolumeWeightPerVolume", "V\n10G\n5WV\n", " 200ML", {{"Volume", 200}}},
         KeyCase{"WeightWeightPerVolume", "W\n0.5L\n2WV\n", " 10G", {{"Weight", 10}}},
         KeyCase{"ConcWeightPerVolume", "C\n10G\n0.2L\nWV\n", " 5W/V%", {{"Conc", 5}}},
-        KeyCase{"ConcMolarAsksFormulaWt", "C\n10G\n0.2L\nM\n", " FORMULA WT ?", {{"Step", steps::kFormulaWt}}},
-        KeyCase{"ConcNormalAsksEquivWt", "C\n10G\n0.2L\nN\n", " EQUIVALENT WT ?", {{"Step", steps::kEquivWt}}},
+        KeyCase{"ConcMolarAsksFormulaWt", "C\n10G\n0.2L\nM\n", " FORMULA WT ?",
+                {{"Step", steps::kFormulaWt}}},
+        KeyCase{"ConcNormalAsksEquivWt", "C\n10G\n0.2L\nN\n", " EQUIVALENT WT ?",
+                {{"Step", steps::kEquivWt}}},
         KeyCase{"ConcPercentAsksDensity", "C\n10G\n0.2L\n%\n", " D FINAL SOLUTION",
                 {{"Step", steps::kFinalDensity}}},
         KeyCase{"ConcPpmAsksDensity", "C\n10G\n0.2L\nP\n", " D FINAL SOLUTION"},
         KeyCase{"ConcIonAsksDensity", "C\n10G\n0.2L\nI\n", " D FINAL SOLUTION"},
-        KeyCase{"VolumePercent", "V\n1G\n5%\n", " V=SOLUTION Y/N", {{"Conc", 5}, {"Step", steps::kVIsSolution}}},
+        KeyCase{"VolumePercent", "V\n1G\n5%\n", " V=SOLUTION Y/N",
+                {{"Conc", 5}, {"Step", steps::kVIsSolution}}},
         KeyCase{"VolumePpmToPercent", "V\n1G\n20PPM\n", " V=SOLUTION Y/N", {{"Conc", 0.002}}},
         KeyCase{"VolumeIonToPercent", "V\n1G\n20IPPM\n", " FORMULA WT ?",
                 {{"Conc", 0.002}, {"ConcUnit", 'I'}}},
@@ -42,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"Conc", -1}, {"Mode", modes::kFindVolume}}},
         KeyCase{"AfterZeroReadFresh", "V\n1G\n0M\n0.1M\n", " FORMULA WT ?", {{"Conc", 0.1}}}),
     RowName{});
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Stock, KeyCaseTest,
     ::testing::Values(
@@ -60,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"FindConcTakesStockKind", "D\nN\nY\n1L\n2M\n", " VOL DESIRED ?",
                 {{"ConcUnit", 'M'}, {"OrigConcUnit", 'M'}, {"Step", steps::kVolDesired}}}),
     RowName{});
+// clang-format on
 
 }  // namespace
 }  // namespace quorvel::testing

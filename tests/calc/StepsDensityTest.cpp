@@ -5,6 +5,7 @@
 namespace quorvel::testing {
 namespace {
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Densities, KeyCaseTest,
     ::testing::Values(
@@ -35,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                 " EQUIVALENT WT ?"},
         KeyCase{"DilutionPpmStockPercentDesired", "D\nY\n1L\n1%\n10000P\n1\n1\n", " 1L"}),
     RowName{});
+// clang-format on
 
 }  // namespace
 }  // namespace quorvel::testing

@@ -5,6 +5,7 @@
 namespace quorvel::testing {
 namespace {
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Properties, KeyCaseTest,
     ::testing::Values(
@@ -18,7 +19,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ConcMolar", "C\n5.844G\n0.1L\nM\n58.44\n", " 1M", {{"Conc", 1}}},
         KeyCase{"ConcNormal", "C\n4.904G\n0.1L\nN\n49.04\n", " 1N"},
         KeyCase{"WeightMolarZeroConc", "W\n1L\n0M\n58.44\n", " 0UG"},
-        KeyCase{"IonQuestionsInOrder1", "V\n1G\n1I\n58.44\n", " ION ATOMIC WT ?", {{"Step", steps::kIonAtomicWt}}},
+        KeyCase{"IonQuestionsInOrder1", "V\n1G\n1I\n58.44\n", " ION ATOMIC WT ?",
+                {{"Step", steps::kIonAtomicWt}}},
         KeyCase{"IonQuestionsInOrder2", "V\n1G\n1I\n58.44\n35.45\n", " ATOMS / MOLE ?",
                 {{"Step", steps::kAtomsPerMole}}},
         KeyCase{"IonQuestionsInOrder3", "V\n1G\n1I\n58.44\n35.45\n1\n", " V=SOLUTION Y/N",
@@ -37,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"DilutionIonStockSetsIonFactor", "D\nY\n1L\n1M\n1000I\n1\n58.44\n35.45\n1\n",
                 " 35.45L", {{"IonFactor", 58.44 / 35.45}}}),
     RowName{});
+// clang-format on
 
 }  // namespace
 }  // namespace quorvel::testing

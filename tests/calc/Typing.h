@@ -26,6 +26,8 @@ struct RowName {
   }
 };
 
-inline std::string Display(const TCalcDlg& calc) { return std::string(calc.Edit1.View()); }
+inline std::string Display(const TCalcDlg& calc) {
+  return std::string(calc.Edit1.View());
+}
 
 }  // namespace quorvel::testing

@@ -46,7 +46,7 @@ TEST_F(U128Test, ArithmeticMatchesNative) {
 TEST_F(U128Test, DivisionMatchesNative) {
   for (int i = 0; i < 200'000; ++i) {
     const std::uint64_t d = Word() | 1ULL << (Rng() % 64);  // never zero
-    const U128 n{Word() % d, Word()};                        // the quotient fits in 64 bits
+    const U128 n{Word() % d, Word()};                       // the quotient fits in 64 bits
     const Native quot = Wide(n) / d;
     const auto rem = static_cast<std::uint64_t>(Wide(n) % d);
     for (const U128::QuotRem qr : {U128::DivRem(n, d), U128::DivRemDigits(n, d)}) {

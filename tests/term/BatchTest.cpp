@@ -18,7 +18,7 @@ namespace {
 
 // Runs the batch command on `input` (or on `answers`) and returns what it wrote.
 std::string RunOn(const std::string& input, bool trace = false,
-                std::vector<std::string_view> answers = {}) {
+                  std::vector<std::string_view> answers = {}) {
   std::FILE* in = std::tmpfile();
   std::FILE* out = std::tmpfile();
   std::fwrite(input.data(), 1, input.size(), in);
@@ -58,7 +58,9 @@ TEST(Batch, ErrorLine) {
             "error: Floating point division by zero.\n");
 }
 
-TEST(Batch, NoInputNoOutput) { EXPECT_EQ(RunOn(""), ""); }
+TEST(Batch, NoInputNoOutput) {
+  EXPECT_EQ(RunOn(""), "");
+}
 
 TEST(Trace, OneObjectPerKeyWithEveryField) {
   const auto lines = TraceOf("V\n5G\n");
