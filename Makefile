@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets. Every target first makes sure the Debian packages are there.
-.PHONY: all deps build test run asan asan-test bench bench-startup fuzz clean
+.PHONY: all deps build test run lint asan asan-test bench bench-startup fuzz clean
 
 all: build
 
@@ -17,6 +17,10 @@ test: build
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -x build/quorvel ]; then exec build/quorvel; \
 	else exec build/quorvel-term; fi
+
+# The written style: formatting and names (clang-format, clang-tidy).
+lint: build
+	@scripts/lint build
 
 asan: deps
 	@cmake --preset asan >/dev/null
