@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets. Every target first makes sure the Debian packages are there.
-.PHONY: all deps build test run lint asan asan-test bench bench-startup fuzz clean
+.PHONY: all deps build test run lint asan asan-test bench bench-startup screenshot fuzz clean
 
 all: build
 
@@ -38,6 +38,11 @@ bench: build
 # time to the first shown frame and PSS, medians of interleaved runs.
 bench-startup: build
 	@bench/startup.sh build
+
+# A picture of the window for review: build/quorvel-window.png (KEYS='v\n5g\n' to type first).
+screenshot: build
+	@QT_QPA_PLATFORM=offscreen build/tests/shell/quorvel-screenshot build/quorvel-window.png \
+	  "$$(printf '%b' "$(KEYS)")"
 
 # The key-handler fuzzer for FUZZ_SECONDS (clang, sanitizers); prints executions and exec/s.
 FUZZ_SECONDS ?= 60
