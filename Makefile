@@ -42,7 +42,7 @@ bench-startup: build
 # A picture of the window for review: build/quorvel-window.png (KEYS='v\n5g\n' to type first).
 screenshot: build
 	@QT_QPA_PLATFORM=offscreen build/tests/shell/quorvel-screenshot build/quorvel-window.png \
-	  "$$(printf '%b' "$(KEYS)")"
+	  '$(KEYS)'
 
 # The key-handler fuzzer for FUZZ_SECONDS (clang, sanitizers); prints executions and exec/s.
 FUZZ_SECONDS ?= 60

@@ -125,7 +125,7 @@ class CommandsTest : public QObject {
   void ContextMenuOnFaceAndDisplay_data() {
     QTest::addColumn<QString>("control");
     QTest::newRow("face") << "Image1";
-    QTest::newRow("key") << "SpeedButton44";
+    QTest::newRow("key") << "V";
     QTest::newRow("display") << "Edit1";
   }
   void ContextMenuOnFaceAndDisplay() {
@@ -133,7 +133,7 @@ class CommandsTest : public QObject {
     const auto window = ShownWindow();
     const QStringList expected = {"Copy\tCtrl+C", "Paste\tCtrl+V", "Cancel calculation\tEsc",
                                   "Help\tF1", "Close\tCtrl+Q"};
-    QCOMPARE(ContextMenuOf(*Find(*window, control.toLatin1().constData())), expected);
+    QCOMPARE(ContextMenuOf(*Control(*window, control)), expected);
   }
 
   // Each command of the menu does what its keys do.

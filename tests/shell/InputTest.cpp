@@ -41,9 +41,9 @@ class InputTest : public QObject {
     QTest::newRow("picture at client y 0") << "Image1" << QPoint(200, 0) << left << true << false;
     QTest::newRow("right button in the band")
         << "Image1" << QPoint(10, 10) << int(Qt::RightButton) << false << false;
-    QTest::newRow("top row of 7") << "SpeedButton5" << QPoint(15, 0) << left << true << false;
-    QTest::newRow("second row of 8") << "SpeedButton6" << QPoint(15, 1) << left << true << false;
-    QTest::newRow("third row of 9") << "SpeedButton7" << QPoint(15, 2) << left << false << true;
+    QTest::newRow("top row of 7") << "7" << QPoint(15, 0) << left << true << false;
+    QTest::newRow("second row of 8") << "8" << QPoint(15, 1) << left << true << false;
+    QTest::newRow("third row of 9") << "9" << QPoint(15, 2) << left << false << true;
     QTest::newRow("display's top row") << "Edit1" << QPoint(20, 0) << left << false << false;
   }
   void DragBand() {
@@ -59,8 +59,7 @@ class InputTest : public QObject {
       return true;
     });
     const QString before = DisplayText(*window);
-    QWidget* target = Find(*window, control.toLatin1().constData());
-    QTest::mouseClick(target, Qt::MouseButton(button), {}, pos);
+    QTest::mouseClick(Control(*window, control), Qt::MouseButton(button), {}, pos);
     QCOMPARE(moves, drags ? 1 : 0);
     QCOMPARE(DisplayText(*window) != before, clicks);
   }
@@ -157,7 +156,7 @@ class InputTest : public QObject {
     QTest::newRow("the display") << "Edit1" << QPoint(30, 15);
     QTest::newRow("the display's top rows") << "Edit1" << QPoint(30, 1);
     QTest::newRow("the picture below the band") << "Image1" << QPoint(200, 90);
-    QTest::newRow("a key") << "SpeedButton31" << QPoint(5, 8);
+    QTest::newRow("a key") << "A" << QPoint(5, 8);
   }
   void TypedKeysReachTheCalculatorWhereverTheFocusIs() {
     QFETCH(QString, clicked);
@@ -167,7 +166,7 @@ class InputTest : public QObject {
     QLineEdit* display = DisplayOf(*window);
     QCOMPARE(QApplication::focusWidget(), display);
     if (!clicked.isEmpty()) {
-      QTest::mouseClick(Find(*window, clicked.toLatin1().constData()), Qt::LeftButton, {}, pos);
+      QTest::mouseClick(Control(*window, clicked), Qt::LeftButton, {}, pos);
       Type(*window, "\x1b");  // back to the main prompt, whatever the click typed
     }
     Type(*window, "w\n");
@@ -208,7 +207,7 @@ class InputTest : public QObject {
       window->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
-    QWidget* close = Find(*window, "SpeedButton2");
+    QWidget* close = Key(*window, QStringLiteral("close"));
     QWindow* handle = window->windowHandle();
     QTimer::singleShot(0, window.get(), [=] {
       if (withKeys) {

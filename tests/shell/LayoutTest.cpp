@@ -129,7 +129,7 @@ class LayoutTest : public QObject {
     QCOMPARE(Key(window, QStringLiteral("Enter"))->width(), 57);
     QCOMPARE(Key(window, QStringLiteral("Backspace"))->font().pointSize(), 8);
     QCOMPARE(Key(window, QStringLiteral("Backspace"))->text(), QStringLiteral("<-"));
-    QCOMPARE(Find(window, "SpeedButton2")->geometry(), QRect(18, 46, 13, 15));
+    QCOMPARE(Key(window, QStringLiteral("close"))->geometry(), QRect(18, 46, 13, 15));
     QCOMPARE(DisplayOf(window)->geometry(), QRect(80, 35, 217, 30));
     QCOMPARE(DisplayOf(window)->font().pointSize(), 12);
   }

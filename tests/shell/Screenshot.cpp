@@ -3,7 +3,8 @@
 //
 //   quorvel-screenshot OUTPUT.png [KEYS]
 //
-// KEYS are typed first, each character a key and "\n" (a real line break) Enter.
+// KEYS are typed first, each character a key; "\n" (a backslash and n, or a line break) is
+// Enter.
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -22,9 +23,11 @@ int main(int argc, char* argv[]) {
   quorvel::CalcWindow CalcDlg;
   CalcDlg.show();
   QApplication::processEvents();
-  for (const char* key = argc == 3 ? argv[2] : ""; *key != '\0'; ++key) {
-    const QChar typed = QLatin1Char(*key == '\n' ? '\r' : *key);
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(typed));
+  QString keys = QString::fromLocal8Bit(argc == 3 ? argv[2] : "");
+  keys.replace(QStringLiteral("\\n"), QStringLiteral("\r"))
+      .replace(QLatin1Char('\n'), QLatin1Char('\r'));
+  for (const QChar key : keys) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
     QApplication::sendEvent(&CalcDlg, &press);
   }
   QImage image(CalcDlg.size(), QImage::Format_ARGB32);

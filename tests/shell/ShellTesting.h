@@ -40,6 +40,13 @@ inline QAbstractButton* Key(const QWidget& window, const QString& spoken) {
   qFatal("no key named %s", qPrintable(spoken));
 }
 
+/// A control that is no key by its object name ("Image1", "Edit1"), else a key by its spoken
+/// name.
+inline QWidget* Control(const QWidget& window, const QString& name) {
+  if (auto* control = window.findChild<QWidget*>(name)) return control;
+  return Key(window, name);
+}
+
 /// The visible top-level window of that object name, or null.
 template <class Window = QWidget>
 Window* TopLevel(const char* name) {
