@@ -34,12 +34,11 @@ struct HeldMessage {
 QList<HeldMessage>* gHeldMessages = nullptr;
 QtMessageHandler gPreviousHandler = nullptr;
 
-void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void HoldMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
   if (type != QtFatalMsg) {
     if (gHeldMessages != nullptr) gHeldMessages->append({type, text});
     return;
   }
-  (void)context;
   std::fputs(
       "quorvel: cannot open a display (DISPLAY or WAYLAND_DISPLAY); "
       "quorvel-term is the calculator for terminals.\n",

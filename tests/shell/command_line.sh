@@ -33,7 +33,7 @@ run() {
 
 # expect CASE FILE PATTERN: the file (out or err) matches the extended regular expression.
 expect() {
-  if ! grep -Eq "$3" "$2"; then
+  if ! grep -Eq -e "$3" "$2"; then
     echo "FAILED - $1: no line matching '$3' in:"
     sed 's/^/  /' "$2"
     failures=$((failures + 1))
@@ -47,16 +47,19 @@ run "--help" 0 -- --help && {
 }
 run "-h" 0 -- -h && expect "-h" "$out" '--version'
 
-run "no display" 1 -- && {
-  expect "no display names quorvel-term" "$err" '^quorvel: .*quorvel-term'
+# one_line CASE: standard error holds exactly one line, and it names quorvel-term.
+one_line() {
+  expect "$1 names quorvel-term" "$err" '^quorvel: .*quorvel-term'
+  local lines
   lines=$(grep -vc '^QStandardPaths:' "$err")  # the one line, whatever the environment adds
   if [[ $lines -ne 1 ]]; then
-    echo "FAILED - no display: $lines lines on standard error, expected one"
+    echo "FAILED - $1: $lines lines on standard error, expected one"
     sed 's/^/  /' "$err"
     failures=$((failures + 1))
   fi
 }
-run "a display that is not there" 1 DISPLAY=:999 -- && expect "dead display" "$err" 'quorvel-term'
+run "no display" 1 -- && one_line "no display"
+run "a display that is not there" 1 DISPLAY=:999 -- && one_line "a display that is not there"
 
 run "unknown option" 2 QT_QPA_PLATFORM=offscreen -- --bogus &&
   expect "unknown option" "$err" "Unknown option 'bogus'"
