@@ -12,11 +12,16 @@ import subprocess
 import sys
 import tempfile
 import time
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+# The word queries below are the ones screen readers send (GetTextAtOffset), which the newer
+# granularity call of the client library does not replace on the application's side.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 # Slow machines and the sanitizer build take longer to start; a query that hangs is caught by
 # the AT-SPI call timeout, far below these.
@@ -78,11 +83,11 @@ class Session:
 
     def start_xvfb(self):
         read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
-             "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.work.name, "xvfb.log"), "w"))
+        with open(os.path.join(self.work.name, "xvfb.log"), "w") as log:
+            xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
+                 "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24"],
+                pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=log)
         os.close(write_end)
         self.processes.append(xvfb)
         with os.fdopen(read_end) as ready:  # Xvfb writes the display number once it is ready
@@ -305,12 +310,16 @@ def check_scaled_start(session, program):
     process.wait(timeout=10)
 
 
+def give_up(*_):
+    raise Failure(f"the whole run ends within {WHOLE_RUN_SECONDS} s")
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
     program = os.path.abspath(sys.argv[1])
-    signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(Failure("the whole run ends")))
+    signal.signal(signal.SIGALRM, give_up)
     signal.alarm(WHOLE_RUN_SECONDS)
     Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
     inserted = Recorder("object:text-changed:insert")
@@ -323,6 +332,9 @@ def main():
         check_scaled_start(session, program)
     except Failure as failure:
         print("FAILED -", failure, flush=True)
+        return 1
+    except (OSError, subprocess.SubprocessError, GLib.Error) as error:
+        print("FAILED - the run broke off:", repr(error), flush=True)
         return 1
     finally:
         signal.alarm(0)
