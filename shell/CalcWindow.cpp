@@ -138,23 +138,24 @@ void CalcWindow::AddCommands() {
   struct Command {
     const char* Name;
     const char* Text;
+    void (CalcWindow::*Run)();
     QKeySequence::StandardKey Standard;  ///< the platform's keys for it, or none
     QKeyCombination Key;                 ///< else this key
-    void (CalcWindow::*Run)();
   };
+  // clang-format off
   static constexpr std::array<Command, 5> kCommands = {{
-      {"CopyCommand", QT_TR_NOOP("&Copy"), QKeySequence::Copy, {}, &CalcWindow::CopyLine},
-      {"PasteCommand", QT_TR_NOOP("&Paste"), QKeySequence::Paste, {}, &CalcWindow::PasteLine},
-      {"CancelCommand", QT_TR_NOOP("C&ancel calculation"), QKeySequence::UnknownKey, Qt::Key_Escape,
-       &CalcWindow::CancelCalculation},
-      {"HelpCommand",
-       QT_TR_NOOP("&Help"),
-       QKeySequence::HelpContents,
-       {},
-       &CalcWindow::ShowContents},
-      {"CloseCommand", QT_TR_NOOP("Cl&ose"), QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_Q,
-       &CalcWindow::CloseCalculator},
+      {"CopyCommand",   QT_TR_NOOP("&Copy"),               &CalcWindow::CopyLine,
+       QKeySequence::Copy,         {}},
+      {"PasteCommand",  QT_TR_NOOP("&Paste"),              &CalcWindow::PasteLine,
+       QKeySequence::Paste,        {}},
+      {"CancelCommand", QT_TR_NOOP("C&ancel calculation"), &CalcWindow::CancelCalculation,
+       QKeySequence::UnknownKey,   Qt::Key_Escape},
+      {"HelpCommand",   QT_TR_NOOP("&Help"),               &CalcWindow::ShowContents,
+       QKeySequence::HelpContents, {}},
+      {"CloseCommand",  QT_TR_NOOP("Cl&ose"),              &CalcWindow::CloseCalculator,
+       QKeySequence::UnknownKey,   Qt::CTRL | Qt::Key_Q},
   }};
+  // clang-format on
   for (const Command& command : kCommands) {
     auto* action = new QAction(tr(command.Text), this);
     action->setObjectName(QString::fromLatin1(command.Name));

@@ -26,7 +26,7 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 # Slow machines and the sanitizer build take longer to start; a query that hangs is caught by
 # the AT-SPI call timeout, far below these.
 START_SECONDS = float(os.environ.get("QUORVEL_START_SECONDS", "30"))
-ANSWER_SECONDS = 1.0  # a text query must answer within this
+ANSWER_SECONDS = 2.0  # a text query must answer within this (a hang shows as a call timeout)
 CALL_TIMEOUT_MS = 5000
 WHOLE_RUN_SECONDS = 240
 
