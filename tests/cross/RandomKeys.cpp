@@ -46,32 +46,54 @@ class Random {
 
 // What a question wants, by the pending Step.
 enum class Wants : unsigned char {
-  Command, Weight, Volume, Conc, Substance, Atoms, Density, YesNo, DensityTarget, NextCalculation
+  Command,
+  Weight,
+  Volume,
+  Conc,
+  Substance,
+  Atoms,
+  Density,
+  YesNo,
+  DensityTarget,
+  NextCalculation
 };
 
 constexpr std::array<Wants, steps::kLast + 1> kWantsByStep = {
-    Wants::Command,    Wants::Weight,   Wants::Conc,    Wants::Substance, Wants::Substance,
-    Wants::Substance,  Wants::Atoms,    Wants::YesNo,   Wants::YesNo,     Wants::Density,
-    Wants::Volume,     Wants::YesNo,    Wants::YesNo,   Wants::Volume,    Wants::Conc,
-    Wants::Density,    Wants::DensityTarget,
+    Wants::Command,        // kNone: the main prompt
+    Wants::Weight,         // kWtDesired
+    Wants::Conc,           // kConcDesired
+    Wants::Substance,      // kFormulaWt
+    Wants::Substance,      // kEquivWt
+    Wants::Substance,      // kIonAtomicWt
+    Wants::Atoms,          // kAtomsPerMole
+    Wants::YesNo,          // kVIsSolution
+    Wants::YesNo,          // kVIsSolvent
+    Wants::Density,        // kFinalDensity
+    Wants::Volume,         // kVolDesired
+    Wants::YesNo,          // kFindDilVol
+    Wants::YesNo,          // kFindDilConc
+    Wants::Volume,         // kOrigVol
+    Wants::Conc,           // kOrigConc
+    Wants::Density,        // kOrigDensity
+    Wants::DensityTarget,  // kFindDensityTarget
 };
 
 // Only the first letter counts; the longer words and other spellings are typed as people do.
-constexpr std::array<std::string_view, 9> kCommands = {"V", "W", "C", "D", "H",
+constexpr std::array<std::string_view, 9> kCommands = {"V",   "W",  "C",   "D",  "H",
                                                        "VOL", "WT", "DIL", "CNC"};
 constexpr std::array<std::string_view, 5> kAtMainPrompt = {"CLEAR", "?", "X", "Z9", "CLEARS"};
-constexpr std::array<std::string_view, 8> kWeightUnits = {"UG", "MG", "G",  "KG",
+constexpr std::array<std::string_view, 8> kWeightUnits = {"UG", "MG", "G",     "KG",
                                                           "OZ", "LB", "GRAMS", "KILO"};
-constexpr std::array<std::string_view, 8> kVolumeUnits = {"UL", "ML", "L",      "OZ",
+constexpr std::array<std::string_view, 8> kVolumeUnits = {"UL", "ML",  "L",      "OZ",
                                                           "QT", "GAL", "LITRES", "MILLI"};
-constexpr std::array<std::string_view, 8> kKinds = {"M", "N", "%", "WV", "PPM", "IPPM", "W/V%",
-                                                    "MOLAR"};
+constexpr std::array<std::string_view, 8> kKinds = {"M",   "N",    "%",    "WV",
+                                                    "PPM", "IPPM", "W/V%", "MOLAR"};
 constexpr std::array<std::string_view, 4> kYesNo = {"Y", "N", "YES", "NO"};
 constexpr std::array<std::string_view, 5> kDensityTargets = {"D", "V", "W", "DEN", "VOL"};
 constexpr std::array<std::string_view, 6> kWrongWords = {"X", "B", "ZZ", "E", "T", "F"};
 // Numbers that steer into the edges: the solvent basis at 100 %, a million ppm, round values.
-constexpr std::array<std::string_view, 8> kEdgeNumbers = {"100", "1000000", "1",   "0.1",
-                                                          "58.44", "2",     "1E5", "0.0"};
+constexpr std::array<std::string_view, 8> kEdgeNumbers = {"100",   "1000000", "1",   "0.1",
+                                                          "58.44", "2",       "1E5", "0.0"};
 // A whole solution of solute: on a solvent basis no solvent is left to weigh.
 constexpr std::array<std::string_view, 3> kAllSolute = {"100%", "1000000PPM", "100.0%"};
 constexpr std::array<std::string_view, 6> kOddNumbers = {".5", "5.", "007.50", "1.2.3", "", "."};
@@ -107,8 +129,8 @@ class Generator {
     const std::uint8_t mode = Calc.Mode;
     const std::uint8_t step = Calc.Step;
     const std::size_t errors = Errors;
-    std::string answer = Text(mode == modes::kResultShown ? Wants::NextCalculation
-                                                          : kWantsByStep[step]);
+    std::string answer =
+        Text(mode == modes::kResultShown ? Wants::NextCalculation : kWantsByStep[step]);
     if (Rng.Percent(25)) AddNoise(answer);
     Type(answer);
     Type(Rng.Percent(85) ? kEnters[0] : Rng.OneOf(kEnters));
@@ -183,7 +205,7 @@ class Generator {
       case 1:  // Backspace that really erases, letters first, then digits
         for (std::size_t i = 0, n = 1 + Rng.Below(6); i < n; ++i) answer += Rng.OneOf(kBackspaces);
         break;
-      case 2: answer = Number(); break;                            // no unit or kind
+      case 2: answer = Number(); break;                             // no unit or kind
       case 3: answer = std::string(Rng.OneOf(kWrongWords)); break;  // letters alone
       case 4: answer = Number() + std::string(Rng.OneOf(kWrongWords)); break;
       case 5:  // stray bytes of any value, Enter excepted

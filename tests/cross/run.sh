@@ -53,17 +53,23 @@ build() {
 # Each check writes one summary line to standard output and any details to standard error.
 
 trace() {
-  local arch=$1 qemu=$2 ours=$out/$1.trace verdict line rc=0
+  local arch=$1 qemu=$2 ours=$out/$1.trace verdict line offset rc=0
   "$qemu" "$out/$arch/quorvel-term" --trace <"$out/keys.in" >"$ours" || rc=$?
-  ((rc == 0)) || echo "  the traced batch command exited with $rc" >&2
-  if verdict=$(cmp "$out/native.trace" "$ours" 2>&1) && ((rc == 0)); then
-    echo "$traced keys, $traceBytes bytes compared, identical"
+  if verdict=$(cmp "$out/native.trace" "$ours" 2>&1); then
     rm -f "$ours"
-    return 0
+    echo "$traced keys, $traceBytes bytes compared, identical$( ((rc == 0)) || echo ", but exit $rc")"
+    return $rc
   fi
-  # "A B differ: byte N, line L" or "cmp: EOF on B after byte N, line L"
+  ((rc == 0)) || echo "  the batch command exited with $rc" >&2
+  # "A B differ: byte N, line L" or "cmp: EOF on B after byte N, line L"; a line is a key
   line=$(sed -E 's/.*line ([0-9]+).*/\1/' <<<"$verdict")
-  echo "$traced keys, $traceBytes bytes compared, first difference at ${verdict#*: }"
+  offset=$(sed -E 's/.*byte ([0-9]+).*/\1/' <<<"$verdict")
+  # At an end, cmp counts the last common byte and line.
+  case $verdict in
+    *"EOF on $ours"*) offset="$((offset + 1)) (the trace here ends before it)" line=$((line + 1)) ;;
+    *EOF*) offset="$((offset + 1)) (the trace here goes on)" line=$((line + 1)) ;;
+  esac
+  echo "$traced keys, $traceBytes bytes compared, first difference at byte $offset, key $line"
   echo "  native:  $(sed -n "${line}p" "$out/native.trace")" >&2
   echo "  $arch: $(sed -n "${line}p" "$ours")" >&2
   return 1
