@@ -10,6 +10,7 @@
 #
 #   tests/cross/run.sh [ARCH ...]     (default: all; CROSS_KEYS=200000 CROSS_SEED=1 to change)
 set -euo pipefail
+export LC_ALL=C  # cmp's messages are read below
 cd "$(dirname "$0")/../.."
 keys=${CROSS_KEYS:-200000}
 seed=${CROSS_SEED:-1}
@@ -158,4 +159,4 @@ if ((${#failed[@]} > 0)); then
   echo "cross: FAILED on ${failed[*]}" >&2
   exit 1
 fi
-echo "cross: ${#arches[@]} architectures, all identical to this machine"
+echo "cross: ${arches[*]}: all identical to this machine"
