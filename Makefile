@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets. Every target first makes sure the Debian packages are there.
-.PHONY: all deps build test run lint asan asan-test bench bench-startup fuzz clean
+.PHONY: all deps build test run lint asan asan-test bench bench-startup fuzz cross-test clean
 
 all: build
 
@@ -46,5 +46,12 @@ fuzz: deps
 	@cmake --build --preset fuzz
 	@fuzz/run.sh $(FUZZ_SECONDS)
 
+# The batch command and the extended arithmetic cross-built for other CPUs and run under
+# qemu-user: golden scripts, a trace of random keys against this machine's, the unit tests.
+# CROSS_KEYS= and CROSS_SEED= change the random keys; CROSS_ARCHES= picks architectures.
+cross-test:
+	@scripts/install-deps cross
+	@tests/cross/run.sh $(CROSS_ARCHES)
+
 clean:
-	rm -rf build build-asan build-core build-fuzz
+	rm -rf build build-asan build-core build-cross build-fuzz

@@ -60,8 +60,10 @@ int main(int argc, char** argv) {
       answers.push_back(arg);
     }
   }
+#ifdef QUORVEL_FULL_SCREEN
   if (answers.empty() && !trace && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     return quorvel::term::RunInteractive();
   }
+#endif
   return quorvel::term::RunBatch(answers, trace, stdin, stdout);
 }

@@ -22,9 +22,9 @@ class ExtendedSamples {
   explicit ExtendedSamples(std::uint64_t seed) : Rng(seed) {}
 
   /// Any finite double, of a randomly chosen kind.
-  double AnyDouble() { return (this->*Pick(kDoubleKinds))(); }
+  double AnyDouble() { return (this->*OneOf(kDoubleKinds))(); }
   /// Any finite, canonical or denormal extended value, of a randomly chosen kind.
-  Extended AnyExtended() { return (this->*Pick(kExtendedKinds))(); }
+  Extended AnyExtended() { return (this->*OneOf(kExtendedKinds))(); }
   /// A second operand related to `a` the ways that stress + and -: a nearby exponent, a nearly
   /// equal value (cancellation), a tie, low bits that fall out of the aligned sum (sticky), or
   /// any value.
@@ -61,21 +61,21 @@ class ExtendedSamples {
   Extended NearDoubleRange() {
     constexpr std::array kCentres{16383 + 1023, 16383 + 1024, 16383 - 1022, 16383 - 1050,
                                   16383 - 1075};
-    return WithExp(kCentres[Below(kCentres.size())] + Between(-3, 3), TieAt(Significand()));
+    return WithExp(OneOf(kCentres) + Between(-3, 3), TieAt(Significand()));
   }
   std::uint64_t Below(std::uint64_t n) {
     return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(Rng);
+  }
+  /// One element of a table, any one alike.
+  template <class Table>
+  const typename Table::value_type& OneOf(const Table& table) {
+    return table[static_cast<std::size_t>(Below(table.size()))];
   }
   int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(Rng); }
 
  private:
   using DoubleKind = double (ExtendedSamples::*)();
   using ExtendedKind = Extended (ExtendedSamples::*)();
-
-  template <class Kinds>
-  typename Kinds::value_type Pick(const Kinds& kinds) {
-    return kinds[Below(kinds.size())];
-  }
 
   std::uint64_t Bits() { return Rng(); }
   std::uint16_t Sign() { return (Bits() & 1U) != 0 ? 0x8000 : 0; }
@@ -123,7 +123,7 @@ class ExtendedSamples {
   double Integer() { return Signed(static_cast<double>(Bits() >> Between(1, 63))); }
   double Decimal() {
     constexpr std::array kTens{1.0, 10.0, 100.0, 1000.0, 1e4, 1e5, 1e6};
-    return Signed(static_cast<double>(Bits() >> Between(40, 63)) / kTens[Below(kTens.size())]);
+    return Signed(static_cast<double>(Bits() >> Between(40, 63)) / OneOf(kTens));
   }
   double FewBits() {
     return Signed(std::ldexp(static_cast<double>(1 + Below(15)), Between(-80, 80)));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The portable extended arithmetic against the x87 unit itself, bit for bit, over millions of
-// random operands. Where `long double` is not the x87 format the comparison cannot run.
+// random operands: on x86-64, and on 32-bit x86 (in the cross-architecture check, the emulator's
+// x87). Where `long double` is not the x87 format the comparison cannot run.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,7 +18,7 @@
 namespace quorvel::testing {
 namespace {
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
 #if defined(__SANITIZE_ADDRESS__)
 #define QUORVEL_TEST_SANITIZED 1
 #elif defined(__has_feature)
@@ -26,7 +27,9 @@ namespace {
 #endif
 #endif
 
-#ifdef QUORVEL_TEST_SANITIZED
+#if defined(QUORVEL_TEST_EMULATED)
+constexpr int kScaleDown = 10;  // under an emulator: seconds still, and 100,000s of operations
+#elif defined(QUORVEL_TEST_SANITIZED)
 constexpr int kScaleDown = 2;  // keeps the sanitizer run to seconds, still a million operations
 #else
 constexpr int kScaleDown = 1;
@@ -162,9 +165,9 @@ TEST_F(HardwareTest, ChainsOfOperations) {
   for (int chain = 0; chain < Count(100'000); ++chain) {
     Extended x = Extended::FromDouble(Samples.AnyDouble());
     for (int step = 0; step < 8; ++step) {
-      const Extended y = Samples.Below(3) == 0 ? kConstants[Samples.Below(kConstants.size())]
+      const Extended y = Samples.Below(3) == 0 ? Samples.OneOf(kConstants)
                                                : Extended::FromDouble(Samples.AnyDouble());
-      const Operation& op = kOperations[Samples.Below(kOperations.size())];
+      const Operation& op = Samples.OneOf(kOperations);
       const Outcome expected = Expected(op, x, y);
       if (!AgreeOn(op, x, y)) return;
       if (expected.Faulted) break;
@@ -190,7 +193,7 @@ struct ConstantCase {
 class ConstantTest : public ::testing::TestWithParam<ConstantCase> {};
 
 TEST_P(ConstantTest, IsTheNearestExtended) {
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
   EXPECT_EQ(Outcome::Of(GetParam().Value), Expected(GetParam().Literal));
 #else
   GTEST_SKIP() << "long double is not the x87 format here";
