@@ -28,6 +28,10 @@ struct Level {
   std::uint8_t Bracket = 0;
 };
 
+bool StartsUnit(char c) {
+  return (c >= 'A' && c <= 'Z') || c == '(' || c == '[' || c == '{';
+}
+
 constexpr std::string_view kSpaceRefused =
     "unexpected space; spaces may stand only around a separator and after a multiplier";
 constexpr std::string_view kTooHeavy = "the formula weight must stay below 1000000000";
@@ -333,9 +337,9 @@ class Parser {
   void FailAmbiguous() {
     std::string_view before = Text.substr(UnitsStart, LastCount.Start.Offset - UnitsStart);
     std::string_view ellipsis;
-    if (before.size() > kQuotedPrefix) {  // keep the end, from a character's first byte
+    if (before.size() > kQuotedPrefix) {  // keep the end, from the start of a unit
       std::size_t cut = before.size() - kQuotedPrefix;
-      while (cut < before.size() && (static_cast<unsigned char>(before[cut]) & 0xC0) == 0x80) ++cut;
+      while (cut < before.size() && !StartsUnit(before[cut])) ++cut;
       before.remove_prefix(cut);
       ellipsis = "…";
     }
