@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Exact decimal results: rounding weight units to thousandths, percentages by long division, and
-// their text, all in integers so that no binary fraction ever touches a digit.
+// their text, all in integers so that no binary fraction ever touches a digit; and the
+// composition's components, made from the counts when asked for.
 #include <charconv>
 
 #include "Formula.h"
@@ -47,6 +48,12 @@ Decimal3 Percent(std::int64_t value, std::int64_t whole) {
   }
   if (remainder >= divisor - remainder) ++quotient;  // half or more: away from zero
   return Decimal3(static_cast<std::int64_t>(quotient));
+}
+
+Component Composition::Make(std::uint8_t row, std::uint32_t count, std::int64_t total) {
+  const Element& atom = Elements()[row];
+  const std::int64_t mass = count * atom.Weight;
+  return {&atom, count, mass, Percent(mass, total)};
 }
 
 }  // namespace quorvel::formula

@@ -6,7 +6,7 @@
 //   const quorvel::formula::FormulaResult result = quorvel::formula::ParseFormula(text);
 //   if (result.Ok()) {
 //     TypeKeys(result.WeightText());                  // "249.677"
-//     for (const auto& c : result.Composition())      // Cu 1 25.452, S 1 12.841, ...
+//     for (const auto& c : result.Composition())      // Cu 1 25.451, S 1 12.841, ...
 //       AddRow(c.Atom->Symbol, c.Count, c.Percent.Text());
 //   } else {
 //     ShowMessage(result.Message());                  // "at 7: expected a formula part after ..."
@@ -37,7 +37,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
+#include <iterator>
 #include <string_view>
 
 #include "Elements.h"
@@ -79,10 +79,68 @@ Decimal3 RoundWeight(std::int64_t units);
 
 /// One element of a formula's composition.
 struct Component {
-  const Element* Atom = nullptr;  ///< the row of Elements()
-  std::uint64_t Count = 0;        ///< atoms in one formula unit, every part and multiplier counted
-  std::int64_t Mass = 0;          ///< Count times the atomic weight, in weight units
-  Decimal3 Percent;               ///< share of the formula weight in percent
+  const Element* Atom;  ///< the row of Elements()
+  std::uint64_t Count;  ///< atoms in one formula unit, every part and multiplier counted
+  std::int64_t Mass;    ///< Count times the atomic weight, in weight units
+  Decimal3 Percent;     ///< share of the formula weight in percent
+};
+
+/// A formula's elements in the order they first appear, each once. A view into its
+/// FormulaResult, like a span: it must not outlive it. Each Component is made when asked for, so
+/// a face that wants only the weight pays nothing for the percentages.
+class Composition {
+ public:
+  /// Walks the components; yields each by value.
+  class Iterator {
+   public:
+    using value_type = Component;
+    using difference_type = std::ptrdiff_t;
+
+    Iterator() = default;
+    Component operator*() const { return Make(Rows[Index], Counts[Index], Total); }
+    Iterator& operator++() {
+      ++Index;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++Index;
+      return before;
+    }
+    friend bool operator==(const Iterator& a, const Iterator& b) { return a.Index == b.Index; }
+
+   private:
+    friend class Composition;
+    Iterator(const Composition& of, std::size_t index)
+        : Rows(of.Rows), Counts(of.Counts), Total(of.Total), Index(index) {}
+
+    const std::uint8_t* Rows = nullptr;
+    const std::uint32_t* Counts = nullptr;
+    std::int64_t Total = 0;
+    std::size_t Index = 0;
+  };
+
+  Composition() = default;
+  std::size_t Size() const { return Length; }
+  bool Empty() const { return Length == 0; }
+  /// The i-th element, for i below Size().
+  Component operator[](std::size_t i) const { return Make(Rows[i], Counts[i], Total); }
+  Iterator begin() const { return {*this, 0}; }
+  Iterator end() const { return {*this, Length}; }
+
+ private:
+  friend class FormulaResult;
+  Composition(const std::uint8_t* rows, const std::uint32_t* counts, std::size_t length,
+              std::int64_t total)
+      : Rows(rows), Counts(counts), Length(length), Total(total) {}
+
+  // `count` atoms of the table's row `row` in a formula of `total` weight units.
+  static Component Make(std::uint8_t row, std::uint32_t count, std::int64_t total);
+
+  const std::uint8_t* Rows = nullptr;
+  const std::uint32_t* Counts = nullptr;
+  std::size_t Length = 0;
+  std::int64_t Total = 0;
 };
 
 namespace detail {
@@ -90,6 +148,7 @@ class Parser;
 }
 
 /// What ParseFormula returns: the weight and composition of a formula, or why it was refused.
+/// About 1 kB, held by value; it points into nothing outside itself.
 class FormulaResult {
  public:
   /// True when the text is a formula; then the weight and composition are set, else the message.
@@ -102,7 +161,7 @@ class FormulaResult {
   /// The weight as the calculator takes it: "249.677".
   std::string_view WeightText() const { return Rounded.Text(); }
   /// The elements in the order they first appear, each once.
-  std::span<const Component> Composition() const { return {Parts.data(), PartCount}; }
+  formula::Composition Composition() const { return {Rows.data(), Counts.data(), Distinct, Exact}; }
 
   /// Why the text was refused: "at 7: expected a formula part after the separator". The number
   /// after "at" is ErrorColumn().
@@ -129,8 +188,11 @@ class FormulaResult {
 
   std::int64_t Exact = 0;
   Decimal3 Rounded;
-  std::array<Component, kElementCount> Parts{};
-  std::size_t PartCount = 0;
+  // The composition: table rows and atom counts. A count fits 32 bits: every atom weighs at
+  // least 1 g/mol and the formula less than 10^9 g/mol.
+  std::array<std::uint8_t, kElementCount> Rows{};
+  std::array<std::uint32_t, kElementCount> Counts{};
+  std::size_t Distinct = 0;
   Text ErrorText;
   std::size_t Offset = 0;
   std::size_t Column = 0;

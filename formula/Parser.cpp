@@ -16,16 +16,16 @@ namespace {
 // The atoms of one element symbol with its count so far; counts grow as enclosing groups and
 // multipliers close.
 struct Term {
-  std::uint8_t Row = 0;  // index into Elements()
-  std::uint64_t Count = 0;
+  std::uint32_t Count;  // below 10^9, as the weight is below 10^9 g/mol
+  std::uint8_t Row;     // index into Elements()
 };
 
 // An open part or bracket.
 struct Level {
-  std::size_t FirstTerm = 0;
-  std::int64_t Weight = 0;  // weight units of what it holds so far
-  Place Opening;            // where the bracket stands
-  std::uint8_t Bracket = 0;
+  std::size_t FirstTerm;
+  std::int64_t Weight;  // weight units of what it holds so far
+  Place Opening;        // where the bracket stands
+  std::uint8_t Bracket;
 };
 
 bool StartsUnit(char c) {
@@ -128,11 +128,35 @@ class Parser {
   // Multiplies `weight` by `count` if the product stays below the limit, and the atoms of the
   // terms from `firstTerm` on with it.
   bool Multiply(std::int64_t& weight, std::uint64_t count, std::size_t firstTerm) {
+    if (count == 1) return true;
     const auto factor = static_cast<std::int64_t>(count);
     if (weight > (kWeightLimit - 1) / factor) return false;
     weight *= factor;
-    for (std::size_t i = firstTerm; i < Terms.Size(); ++i) Terms[i].Count *= count;
+    MergeTerms(firstTerm);
+    for (std::size_t i = firstTerm; i < Terms.Size(); ++i) {
+      Terms[i].Count *= static_cast<std::uint32_t>(count);
+    }
     return true;
+  }
+
+  // Leaves one term per element from `firstTerm` on, in the order they first appear, so that a
+  // group multiplied again and again costs its elements each time, not its symbols.
+  void MergeTerms(std::size_t firstTerm) {
+    constexpr std::uint8_t kNoSlot = 0xFF;
+    std::array<std::uint8_t, kElementCount> slots;  // merged index by table row
+    slots.fill(kNoSlot);
+    std::size_t merged = firstTerm;
+    for (std::size_t i = firstTerm; i < Terms.Size(); ++i) {
+      const Term term = Terms[i];
+      std::uint8_t& slot = slots[term.Row];
+      if (slot == kNoSlot) {
+        slot = static_cast<std::uint8_t>(merged - firstTerm);
+        Terms[merged++] = term;
+      } else {
+        Terms[firstTerm + slot].Count += term.Count;
+      }
+    }
+    Terms.Truncate(merged);
   }
 
   bool ReadPart(bool first) {
@@ -257,7 +281,7 @@ class Parser {
     std::uint64_t count = 0;
     if (!ReadCount(count)) return false;
     const auto row = static_cast<std::uint8_t>(element - Elements().data());
-    Terms.Push({row, count});
+    Terms.Push({static_cast<std::uint32_t>(count), row});
     // count <= 10^6 and a weight below 3 * 10^11 units: the product fits.
     if (!AddWeight(Levels.Top().Weight, element->Weight * static_cast<std::int64_t>(count))) {
       Fail(LastCount.Digits > 0 ? LastCount.Start : start, {kTooHeavy});
@@ -403,26 +427,21 @@ class Parser {
 
   // The composition, in the order the elements first appear.
   void Finish() {
-    std::array<std::uint64_t, kElementCount> counts{};
-    std::array<std::uint8_t, kElementCount> order{};
+    constexpr std::uint8_t kNoSlot = 0xFF;
+    std::array<std::uint8_t, kElementCount> slots;  // composition index by table row
+    slots.fill(kNoSlot);
     std::size_t distinct = 0;
     for (std::size_t i = 0; i < Terms.Size(); ++i) {
       const Term& term = Terms[i];
-      if (counts[term.Row] == 0) order[distinct++] = term.Row;
-      counts[term.Row] += term.Count;
+      if (slots[term.Row] == kNoSlot) {
+        slots[term.Row] = static_cast<std::uint8_t>(distinct);
+        Result.Rows[distinct++] = term.Row;
+      }
+      Result.Counts[slots[term.Row]] += term.Count;
     }
+    Result.Distinct = distinct;
     Result.Exact = Total;
     Result.Rounded = RoundWeight(Total);
-    Result.PartCount = distinct;
-    for (std::size_t i = 0; i < distinct; ++i) {
-      const Element& element = Elements()[order[i]];
-      Component& component = Result.Parts[i];
-      component.Atom = &element;
-      component.Count = counts[order[i]];
-      // Every count times its weight is part of the checked total, so this fits.
-      component.Mass = static_cast<std::int64_t>(component.Count) * element.Weight;
-      component.Percent = Percent(component.Mass, Total);
-    }
   }
 
   static constexpr std::size_t kQuotedPrefix = 24;

@@ -9,7 +9,9 @@
 namespace quorvel::formula {
 
 void FormulaResult::Text::Append(std::string_view text) {
-  const std::size_t n = std::min(text.size(), Chars.size() - Size);
+  std::size_t n = std::min(text.size(), Chars.size() - Size);
+  // Cut before a whole character, so the message stays UTF-8.
+  while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
   std::copy_n(text.data(), n, Chars.data() + Size);
   Size += n;
 }
@@ -66,11 +68,14 @@ Snippet Describe(std::string_view text, std::size_t offset, const Token& token) 
       snippet.Append("the byte ");
       snippet.Append(ByteText(token.Value).View());
       break;
-    default:
-      if (IsControl(token.Value) && token.What == Kind::Other) return Hex("U+", token.Value, 4);
+    default: {
+      if (token.What == Kind::Other && IsControl(token.Value)) return Hex("U+", token.Value, 4);
+      // A lone ISO 8859-1 middle dot is named in UTF-8, so that the message stays UTF-8.
+      const bool loneDot = token.What == Kind::Separator && token.Value == 0xB7 && token.Size == 1;
       snippet.Append("'");
-      snippet.Append(text.substr(offset, token.Size));
+      snippet.Append(loneDot ? std::string_view("·") : text.substr(offset, token.Size));
       snippet.Append("'");
+    }
   }
   return snippet;
 }

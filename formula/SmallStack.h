@@ -8,7 +8,8 @@
 namespace quorvel::formula::detail {
 
 /// A stack that keeps its first N entries inside itself and goes to the heap only beyond, so
-/// that everyday formulas cost no allocation while any depth still works.
+/// that everyday formulas cost no allocation while any depth still works. Entries are written
+/// when pushed, so the inline ones start unset (T is trivial): a parse pays for what it uses.
 template <typename T, std::size_t N>
 class SmallStack {
  public:
@@ -31,9 +32,13 @@ class SmallStack {
     --Count;
     if (Count >= N) Spill.pop_back();
   }
+  /// Drops the entries from `size` on.
+  void Truncate(std::size_t size) {
+    while (Count > size) Pop();
+  }
 
  private:
-  std::array<T, N> Inline{};
+  std::array<T, N> Inline;
   std::vector<T> Spill;
   std::size_t Count = 0;
 };

@@ -91,13 +91,13 @@ TEST(Composition, ListsElementsInOrderOfFirstAppearanceWithCountsAndPercent) {
   const FormulaResult result = ParseFormula("CuSO4·5H2O");
   ASSERT_TRUE(result.Ok());
   const auto parts = result.Composition();
-  ASSERT_EQ(parts.size(), 4u);
+  ASSERT_EQ(parts.Size(), 4u);
   const struct {
     std::string_view symbol;
     std::uint64_t count;
     std::string_view percent;
   } expected[] = {{"Cu", 1, "25.451"}, {"S", 1, "12.841"}, {"O", 9, "57.671"}, {"H", 10, "4.037"}};
-  for (std::size_t i = 0; i < parts.size(); ++i) {
+  for (std::size_t i = 0; i < parts.Size(); ++i) {
     EXPECT_EQ(parts[i].Atom->Symbol, expected[i].symbol);
     EXPECT_EQ(parts[i].Count, expected[i].count);
     EXPECT_EQ(parts[i].Percent.Text(), expected[i].percent);
@@ -107,7 +107,7 @@ TEST(Composition, ListsElementsInOrderOfFirstAppearanceWithCountsAndPercent) {
 TEST(Composition, KeepsIsotopesApartFromHydrogen) {
   const FormulaResult result = ParseFormula("HDO");
   ASSERT_TRUE(result.Ok());
-  ASSERT_EQ(result.Composition().size(), 3u);
+  ASSERT_EQ(result.Composition().Size(), 3u);
   EXPECT_EQ(result.Composition()[1].Atom->Name, "deuterium");
 }
 

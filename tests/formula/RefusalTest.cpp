@@ -128,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"OtherCharacter", "Na&Cl",
                 "at 3: expected an element, a bracket, a count, a charge or a separator, not '&'"},
         Refused{"OtherCharacterAtStart", "Ω", "at 1: expected an element or a bracket, not 'Ω'"},
+        Refused{"Latin1DotNamedInUtf8", "(\xB7H2O)",
+                "at 2: expected an element or a bracket, not '·'"},
         Refused{"NotUtf8", "Na\xE9", "at 3: the byte 0xE9 is not UTF-8 text"},
         Refused{"StrayContinuationByte", "Na\x80", "at 3: the byte 0x80 is not UTF-8 text"},
         Refused{"PositionsCountCharactersNotBytes", "H₂O·Xx", "at 5: unknown element 'Xx'"}),
