@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "Batch.h"
+#include "FormulaWeight.h"
 #include "Interactive.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: quorvel-term [--trace] [ANSWER ...]\n"
+    "       quorvel-term --formula-weight [--composition] FORMULA ...\n"
     "\n"
     "With ANSWERs, types each one followed by Enter; without, types standard input (LF or CR is\n"
     "Enter). After each Enter prints the display line, or 'error: MESSAGE.' when the answer\n"
@@ -20,11 +22,18 @@ constexpr std::string_view kUsage =
     "ANSWERs, runs the calculator full-screen.\n"
     "\n"
     "  --trace     print one JSON object per key with the display and the whole state\n"
+    "  --formula-weight  print each FORMULA's weight in g/mol, one per line: 58.440 for NaCl\n"
+    "              (CuSO4.5H2O, K4[Fe(CN)6]*3H2O; the help has the syntax); exit status 2 when\n"
+    "              one cannot be read\n"
+    "  --composition     with --formula-weight, after each weight one tab-separated line per\n"
+    "              element: symbol, atoms, mass percent\n"
     "  --help      show this help\n"
     "  --version   show the version\n"
     "  --          end of options; what follows are answers\n";
 
-void Print(std::FILE* to, std::string_view text) { std::fwrite(text.data(), 1, text.size(), to); }
+void Print(std::FILE* to, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), to);
+}
 
 }  // namespace
 
@@ -38,6 +47,9 @@ int main(int argc, char** argv) {
       options = false;
     } else if (options && arg == "--trace") {
       trace = true;
+    } else if (options && arg == "--formula-weight") {
+      const std::vector<std::string_view> rest(argv + i + 1, argv + argc);
+      return quorvel::term::RunFormulaWeight(rest, stdout, stderr);
     } else if (options && arg == "--help") {
       Print(stdout, kUsage);
       return 0;
