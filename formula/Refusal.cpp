@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
+// The refusal messages: where the text went wrong, what was expected there, and what was found.
 #include "Refusal.h"
 
 #include <algorithm>
 #include <charconv>
 
 #include "Formula.h"
+#include "Parser.h"
 
 namespace quorvel::formula {
 
@@ -38,6 +40,13 @@ Snippet Hex(std::string_view prefix, std::uint32_t value, int width) {
 bool IsControl(std::uint32_t cp) {
   return cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
 }
+
+bool StartsUnit(char c) {
+  return (c >= 'A' && c <= 'Z') || c == '(' || c == '[' || c == '{';
+}
+
+// How much of the formula an ambiguous charge quotes, before its count.
+constexpr std::size_t kQuotedPrefix = 24;
 
 }  // namespace
 
@@ -78,6 +87,93 @@ Snippet Describe(std::string_view text, std::size_t offset, const Token& token) 
     }
   }
   return snippet;
+}
+
+bool Parser::FailWith(Place at, std::initializer_list<std::string_view> pieces) {
+  Result.Offset = at.Offset;
+  Result.Column = at.Column;
+  Result.ErrorText.Append("at ");
+  Result.ErrorText.Append(NumberText(at.Column).View());
+  Result.ErrorText.Append(": ");
+  for (std::string_view piece : pieces) Result.ErrorText.Append(piece);
+  return false;
+}
+
+bool Parser::FailSpace(Place at) {
+  return Fail(at, "unexpected space; spaces may stand only around a separator and after a ",
+              "multiplier");
+}
+
+bool Parser::FailUnexpected(std::string_view expected) {
+  switch (Next.What) {
+    case Kind::Space: return FailSpace(Here());
+    case Kind::Invalid:
+      return Fail(Here(), "the byte ", ByteText(Next.Value).View(), " is not UTF-8 text");
+    case Kind::Small:
+      return Fail(Here(), "expected an element symbol with a capital letter, not ",
+                  Describe(Text, Offset, Next).View());
+    default:
+      return Fail(Here(), "expected ", expected, ", not ", Describe(Text, Offset, Next).View());
+  }
+}
+
+bool Parser::FailUnit() {
+  return FailUnexpected("an element or a bracket");
+}
+
+bool Parser::FailAfterUnit() {
+  return FailUnexpected("an element, a bracket, a count, a charge or a separator");
+}
+
+bool Parser::FailEmptyPart(bool firstPart, bool afterMultiplier) {
+  if (afterMultiplier) return FailUnexpected("an element or a bracket after the number");
+  if (Next.What == Kind::Space) return FailSpace(Here());
+  if (firstPart) return Fail(Here(), "expected a formula part before the separator");
+  return Fail(Here(), "expected a formula part after the separator");
+}
+
+// xH2O: a small letter followed by an element or a bracket at the start of a part.
+bool Parser::FailLetterAsCount() {
+  const Kind after = Scan(Text, Offset + 1).What;
+  if (after != Kind::Capital && after != Kind::Open) return FailUnit();
+  return Fail(Here(), "expected a number of molecules, such as 5 in 5H2O, not ",
+              Describe(Text, Offset, Next).View());
+}
+
+bool Parser::FailUnclosed(Place at, const Level& open, std::string_view found) {
+  const std::string_view closing(&kClosings[open.Bracket], 1);
+  const std::string_view opening(&kOpenings[open.Bracket], 1);
+  const Snippet column = NumberText(open.Opening.Column);
+  if (found.empty()) {
+    return Fail(at, "expected '", closing, "' to close the '", opening, "' at ", column.View());
+  }
+  return Fail(at, "expected '", closing, "' to close the '", opening, "' at ", column.View(),
+              ", not '", found, "'");
+}
+
+bool Parser::FailTooHeavy(Place at) {
+  return Fail(at, "the formula weight must stay below 1000000000");
+}
+
+// Fe3+, SO42-: quotes the formula up to the sign, and the two ways to write what it may mean.
+bool Parser::FailAmbiguous() {
+  std::string_view before = Text.substr(UnitsStart, LastCount.Start.Offset - UnitsStart);
+  std::string_view ellipsis;
+  if (before.size() > kQuotedPrefix) {  // keep the end, from the start of a unit
+    std::size_t cut = before.size() - kQuotedPrefix;
+    while (cut < before.size() && !StartsUnit(before[cut])) ++cut;
+    before.remove_prefix(cut);
+    ellipsis = "…";
+  }
+  const std::string_view digits =
+      Text.substr(LastCount.Start.Offset, LastCount.LastDigit + 1 - LastCount.Start.Offset);
+  const std::string_view countDigits = digits.substr(0, digits.size() - 1);
+  const std::string_view charge = Text.substr(LastCount.LastDigit, 1);
+  const std::string_view sign = Text.substr(Offset, 1);
+  return Fail(LastCount.Start, "'", ellipsis, before, digits, sign, "' is ambiguous: write ",
+              ellipsis, before, countDigits, "^", charge, sign, " for the charge ", charge, sign,
+              ", or ", ellipsis, before, digits, "^", sign, " for the count ",
+              NumberText(LastCount.Value).View());
 }
 
 }  // namespace quorvel::formula::detail

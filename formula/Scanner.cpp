@@ -2,12 +2,14 @@
 // Formula text, one character at a time: UTF-8 decoding and the classes the grammar needs.
 #include "Scanner.h"
 
+#include <array>
+
 namespace quorvel::formula::detail {
 namespace {
 
 constexpr std::uint8_t kLoneMiddleDot = 0xB7;
 
-Token Ascii(char c) {
+constexpr Token Ascii(char c) {
   const auto u = static_cast<std::uint32_t>(static_cast<unsigned char>(c));
   if (c >= 'A' && c <= 'Z') return {Kind::Capital, u, 1};
   if (c >= 'a' && c <= 'z') return {Kind::Small, u, 1};
@@ -90,12 +92,19 @@ std::size_t SequenceLength(std::string_view text, std::size_t offset) {
   return length;
 }
 
+// Formulas are mostly ASCII: one table look-up per character.
+constexpr auto kAsciiTokens = [] {
+  std::array<Token, 128> tokens{};
+  for (std::size_t c = 0; c < tokens.size(); ++c) tokens[c] = Ascii(static_cast<char>(c));
+  return tokens;
+}();
+
 }  // namespace
 
 Token Scan(std::string_view text, std::size_t offset) {
   if (offset >= text.size()) return {};
   const auto lead = static_cast<unsigned char>(text[offset]);
-  if (lead < 0x80) return Ascii(text[offset]);
+  if (lead < 0x80) return kAsciiTokens[lead];
   const std::size_t length = SequenceLength(text, offset);
   if (length == 0) {
     // The batch command's keys are ISO 8859-1, where 0xB7 is the middle dot.
