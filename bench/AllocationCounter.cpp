@@ -16,9 +16,15 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace quorvel::bench {
-long AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+long AllocationCount() {
+  return gAllocations.load(std::memory_order_relaxed);
+}
 }  // namespace quorvel::bench

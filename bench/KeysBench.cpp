@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "AllocationCounter.h"
-#include "Calc.h"
+#include "Press.h"
 
 namespace {
 
@@ -17,9 +17,7 @@ constexpr std::string_view kWeightSolvent = "W\n0.9L\n10%\nN\nY\n\n";
 constexpr std::string_view kEditing = "V\n12345.678MG<<<<\b\b\b9KG\n\n";
 
 void TypeAll(quorvel::TCalcDlg& calc, std::string_view keys) {
-  for (const char& c : keys) {
-    calc.SpeedButton1Click(c == '\n' ? std::string_view("\r", 1) : std::string_view(&c, 1));
-  }
+  for (const char c : keys) benchmark::DoNotOptimize(quorvel::Press(calc, c));
 }
 
 void BM_Keys(benchmark::State& state, std::string_view keys) {
@@ -32,8 +30,8 @@ void BM_Keys(benchmark::State& state, std::string_view keys) {
     benchmark::DoNotOptimize(calc.Edit1);
   }
   const auto keyCount = static_cast<double>(state.iterations()) * static_cast<double>(keys.size());
-  state.counters["ns_per_key"] = benchmark::Counter(
-      keyCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_key"] =
+      benchmark::Counter(keyCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_key"] = static_cast<double>(allocations) / keyCount;
   state.SetItemsProcessed(static_cast<std::int64_t>(keyCount));
 }

@@ -47,6 +47,13 @@ inline constexpr std::uint8_t kFindDensityTarget = 16;
 inline constexpr std::uint8_t kLast = 16;
 }  // namespace steps
 
+/// What the entry is doing: the value of `EntryState`.
+namespace entry {
+inline constexpr std::uint8_t kFresh = 0;    ///< the next digit, point or letter starts an entry
+inline constexpr std::uint8_t kEditing = 1;  ///< typed since the last question, or a result shown
+inline constexpr std::uint8_t kError = 2;    ///< "ERROR" shown; only Enter's absence ends it
+}  // namespace entry
+
 /// What the calculator is doing: the value of `Mode`.
 namespace modes {
 inline constexpr std::uint8_t kCommand = 0;      ///< waiting for a command word
@@ -74,17 +81,19 @@ class TCalcDlg {
   TCalcDlg();
 
   /// The one key handler. `caption` is a keypad caption ("7", "<-", "Enter", ...) or the
-  /// one-character text of a typed character, in ISO 8859-1. Throws FloatError when the formula
-  /// of an accepted Enter faults; Edit1 then keeps the line it showed before the key.
+  /// one-character text of a typed character, in ISO 8859-1: a comma is the point key, and the
+  /// Escape character abandons whatever is under way (ResetCalculator). Throws FloatError when
+  /// the formula of an accepted Enter faults; Edit1 then keeps the line it showed before the key.
+  /// Faces call it through Press (Press.h).
   void SpeedButton1Click(std::string_view caption);
 
   /// The display line: Sign, Digits and Letters joined. Rewritten after every key.
-  ShortString<46> Edit1{" FIND V,W,DIL,CNC"};
+  ShortString<46> Edit1;
   /// Called for the help command; may be empty.
   HelpHook HelpJump;
 
   // --- State --------------------------------------------------------------------------------
-  std::uint8_t EntryState = 0;  ///< 0 fresh (next key starts an entry), 1 editing, 2 error
+  std::uint8_t EntryState = 0;  ///< see `entry`
   std::uint8_t Mode = 0;        ///< see `modes`
   bool FindDilConc = false;     ///< dilution target: false the stock volume, true the concentration
   std::uint8_t Step = 0;        ///< the pending question, see `steps`
@@ -111,35 +120,47 @@ class TCalcDlg {
   ShortString<15> Digits;       ///< number part of the display: typed number, result or "ERROR"
 
   // --- Shared operations --------------------------------------------------------------------
+  /// Back to the main prompt: a fresh entry, Mode and Step 0, the sentinels and constants set;
+  /// the substance properties, OrigVolume, IonFactor and OrigConcUnit are kept.
   void ResetCalculator();
+  /// "ERROR" in Digits for a result too large to show; ShowResult then sets the entry to editing.
   void ShowError();
+  /// The first letter of the typed answer, or 0 when none was typed.
   [[nodiscard]] char FirstLetter() const;
+  /// Asks a question: its prompt into Letters and its step into Step; touches nothing else.
   void AskFor(std::string_view text, std::uint8_t step);
+  /// Asks a question of the string table.
   void AskFor(Str text, std::uint8_t step) { AskFor(LoadStr(text), step); }
+  /// Starts a typed number, only on a fresh entry: Digits "0", a blank sign, no letters.
   void BeginNumber();
+  /// Starts typed letters, only on a fresh entry: Letters emptied, Digits kept.
   void BeginLetters();
+  /// Reads Sign and Digits into `field` as a number; text that is no number reads as 0.
   void ReadEntry(double& field) const;
+  /// Writes `value` into Sign and Digits in the display's form, or "ERROR" when too large.
   void ShowNumber(double value);
+  /// Shows the running command's answer, scaled and labelled; leaves Mode at result-shown.
   void ShowResult();
+  /// Brings both concentrations of a dilution to one kind, then computes the stock volume.
   void ConvertAndDilute();
 
-  // --- Question steps -----------------------------------------------------------------------
-  void StepWtDesired();
-  void StepVolDesired();
-  void StepOrigVol();
-  void StepConcDesired();
-  void StepOrigConc();
-  void StepFormulaWt();
-  void StepEquivWt();
-  void StepIonAtomicWt();
-  void StepAtomsPerMole();
-  void StepVIsSolution();
-  void StepVIsSolvent();
-  void StepFindDilVol();
-  void StepFindDilConc();
-  void StepFinalDensity();
-  void StepOrigDensity();
-  void StepFindDensityTarget();
+  // --- Question steps: each reads the answer to its question ----------------------------------
+  void StepWtDesired();          ///< "WT DESIRED ?": the weight, in a weight unit
+  void StepVolDesired();         ///< "VOL DESIRED ?": the volume, in a volume unit
+  void StepOrigVol();            ///< "ORIG VOL ?": the stock volume, in a volume unit
+  void StepConcDesired();        ///< "CONC DESIRED ?" and "CONC. UNITS ?": number and kind
+  void StepOrigConc();           ///< "ORIG CONC ?": the stock concentration and its kind
+  void StepFormulaWt();          ///< "FORMULA WT ?"
+  void StepEquivWt();            ///< "EQUIVALENT WT ?"
+  void StepIonAtomicWt();        ///< "ION ATOMIC WT ?"
+  void StepAtomsPerMole();       ///< "ATOMS / MOLE ?"
+  void StepVIsSolution();        ///< "V=SOLUTION Y/N"
+  void StepVIsSolvent();         ///< "V=SOLVENT Y/N"
+  void StepFindDilVol();         ///< "F DIL VOL Y/N"
+  void StepFindDilConc();        ///< "F DIL CONC Y/N"
+  void StepFinalDensity();       ///< "D FINAL SOLUTION"
+  void StepOrigDensity();        ///< "D ORIG SOLUTION"
+  void StepFindDensityTarget();  ///< "FIND V,W,DEN ?": the letter of the quantity to find
 
  private:
   void KeyDigit(char digit);
@@ -156,5 +177,37 @@ class TCalcDlg {
   bool AnswerYesNo(Str prompt, std::uint8_t step, Str otherPrompt, std::uint8_t otherStep);
   void AskPropertyForKinds();
 };
+
+/// Calls `visit(name, value)` for every state field in declaration order (numbers, flags and kind
+/// letters as they are, Letters and Digits as text), so that traces and tests need no list of
+/// their own.
+template <class Visit>
+void ForEachField(const TCalcDlg& c, Visit&& visit) {
+  visit("EntryState", c.EntryState);
+  visit("Mode", c.Mode);
+  visit("FindDilConc", c.FindDilConc);
+  visit("Step", c.Step);
+  visit("Sign", c.Sign);
+  visit("Ten", c.Ten);
+  visit("Thousand", c.Thousand);
+  visit("TenThousand", c.TenThousand);
+  visit("Million", c.Million);
+  visit("FormulaWt", c.FormulaWt);
+  visit("EquivWt", c.EquivWt);
+  visit("IonAtomicWt", c.IonAtomicWt);
+  visit("AtomsPerMole", c.AtomsPerMole);
+  visit("FinalDensity", c.FinalDensity);
+  visit("OrigVolume", c.OrigVolume);
+  visit("OrigConc", c.OrigConc);
+  visit("OrigDensity", c.OrigDensity);
+  visit("IonFactor", c.IonFactor);
+  visit("Volume", c.Volume);
+  visit("Weight", c.Weight);
+  visit("Conc", c.Conc);
+  visit("ConcUnit", c.ConcUnit);
+  visit("OrigConcUnit", c.OrigConcUnit);
+  visit("Letters", c.Letters.View());
+  visit("Digits", c.Digits.View());
+}
 
 }  // namespace quorvel

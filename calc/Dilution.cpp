@@ -12,8 +12,8 @@ namespace {
 
 // A factor of a conversion formula: a state field, or a constant when `field` is null.
 struct Operand {
-  double TCalcDlg::*field = nullptr;
-  Extended constant{};
+  double TCalcDlg::*Field = nullptr;
+  Extended Constant{};
 };
 
 constexpr Operand F(double TCalcDlg::*field) {
@@ -23,10 +23,10 @@ constexpr Operand kTenth{nullptr, xconst::kOneTenth};
 
 // target := a × b [× c] [÷ divisor], left to right; an absent operand has neither field nor value.
 struct PairRule {
-  char conc;  // ConcUnit
-  char orig;  // OrigConcUnit
-  double TCalcDlg::*target;
-  Operand a, b, c, divisor;
+  char Conc;  // ConcUnit
+  char Orig;  // OrigConcUnit
+  double TCalcDlg::*Target;
+  Operand A, B, C, Divisor;
 };
 
 using T = TCalcDlg;
@@ -48,17 +48,17 @@ constexpr std::array<PairRule, 12> kPairRules = {{
 }};
 
 bool Present(const Operand& op) {
-  return op.field != nullptr || !op.constant.IsZero();
+  return op.Field != nullptr || !op.Constant.IsZero();
 }
 
 Extended Value(const TCalcDlg& calc, const Operand& op) {
-  return op.field != nullptr ? X(calc.*op.field) : op.constant;
+  return op.Field != nullptr ? X(calc.*op.Field) : op.Constant;
 }
 
 double Evaluate(const TCalcDlg& calc, const PairRule& rule) {
-  Extended x = Value(calc, rule.a) * Value(calc, rule.b);
-  if (Present(rule.c)) x = x * Value(calc, rule.c);
-  if (Present(rule.divisor)) x = x / Value(calc, rule.divisor);
+  Extended x = Value(calc, rule.A) * Value(calc, rule.B);
+  if (Present(rule.C)) x = x * Value(calc, rule.C);
+  if (Present(rule.Divisor)) x = x / Value(calc, rule.Divisor);
   return Store(x);
 }
 
@@ -77,8 +77,8 @@ void TCalcDlg::ConvertAndDilute() {
     OrigConcUnit = '%';
   }
   for (const PairRule& rule : kPairRules) {
-    if (rule.conc == ConcUnit && rule.orig == OrigConcUnit) {
-      this->*rule.target = Evaluate(*this, rule);
+    if (rule.Conc == ConcUnit && rule.Orig == OrigConcUnit) {
+      this->*rule.Target = Evaluate(*this, rule);
       break;
     }
   }

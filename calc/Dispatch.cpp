@@ -31,10 +31,10 @@ constexpr std::array<Handler, steps::kLast + 1> kStepHandlers = {
 };
 
 struct Command {
-  char letter;
-  std::uint8_t mode;
-  Str prompt;
-  std::uint8_t step;
+  char Letter;
+  std::uint8_t Mode;
+  Str Prompt;
+  std::uint8_t Step;
 };
 
 constexpr std::array<Command, 5> kCommands = {{
@@ -48,8 +48,8 @@ constexpr std::array<Command, 5> kCommands = {{
 }  // namespace
 
 void TCalcDlg::KeyEnter() {
-  if (EntryState != 1) return;
-  EntryState = 0;
+  if (EntryState != entry::kEditing) return;
+  EntryState = entry::kFresh;
   if (Mode == modes::kCommand) {
     SelectCommand();
   } else if (Mode >= modes::kFindVolume && Mode <= modes::kDensity) {
@@ -72,9 +72,9 @@ void TCalcDlg::SelectCommand() {
     return;
   }
   for (const Command& command : kCommands) {
-    if (command.letter == first) {
-      Mode = command.mode;
-      AskFor(command.prompt, command.step);
+    if (command.Letter == first) {
+      Mode = command.Mode;
+      AskFor(command.Prompt, command.Step);
       return;
     }
   }

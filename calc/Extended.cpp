@@ -51,7 +51,7 @@ U128 RoundShr(U128 x, unsigned n, bool sticky) {
   const U128 quot = n == 128 ? U128{} : x.Shr(n);
   const bool half = x.Bit(n - 1);
   const bool rest = sticky || x.AnyBelow(n - 1);
-  return half && (rest || (quot.lo & 1U) != 0) ? quot + U128{0, 1} : quot;
+  return half && (rest || (quot.Lo & 1U) != 0) ? quot + U128{0, 1} : quot;
 }
 
 /// How much further right than normal a result with this biased exponent is rounded: its
@@ -67,8 +67,8 @@ Extended Pack(bool negative, int exp, U128 sig, bool sticky) {
   int biased = exp + kBias;
   const unsigned denormal = DenormalShift(biased);
   const U128 rounded = RoundShr(sig, 64 + denormal, sticky);
-  std::uint64_t mant = rounded.lo;
-  if (rounded.hi != 0) {  // carried out of the top bit: 1.111...1 rounded up to 10.000...0
+  std::uint64_t mant = rounded.Lo;
+  if (rounded.Hi != 0) {  // carried out of the top bit: 1.111...1 rounded up to 10.000...0
     mant = kIntegerBit;
     ++biased;
   } else if (denormal != 0) {
@@ -95,7 +95,7 @@ U128 AddendBits(std::uint64_t mant) {
 U128 ShrJam(U128 x, unsigned n) {
   if (n >= 128) return U128{0, x.IsZero() ? 0U : 1U};
   U128 shifted = x.Shr(n);
-  if (x.AnyBelow(n)) shifted.lo |= 1U;
+  if (x.AnyBelow(n)) shifted.Lo |= 1U;
   return shifted;
 }
 
@@ -135,14 +135,14 @@ Extended Extended::FromDouble(double value) noexcept {
 }
 
 double Extended::ToDouble() const {
-  if ((se_ & 0x7fff) == kMaxBiased && mant_ == kIntegerBit) throw FloatError(FloatFault::Overflow);
+  if ((Se & 0x7fff) == kMaxBiased && Mant == kIntegerBit) throw FloatError(FloatFault::Overflow);
   const Unpacked u = Unpack(*this);
   const std::uint64_t sign = u.Negative ? 1ULL << 63 : 0;
   if (u.Mant == 0) return std::bit_cast<double>(sign);
   const int biased = u.Exp + 1023;
   if (biased >= kMaxBiasedDouble) throw FloatError(FloatFault::Overflow);
   const unsigned denormal = DenormalShift(biased);
-  const std::uint64_t rounded = RoundShr(U128{u.Mant, 0}, 64 + 11 + denormal, false).lo;
+  const std::uint64_t rounded = RoundShr(U128{u.Mant, 0}, 64 + 11 + denormal, false).Lo;
   // A rounding carry runs from the fraction into the exponent field, as the format intends.
   const std::uint64_t bits =
       denormal != 0 ? rounded : (static_cast<std::uint64_t>(biased) << 52) + rounded - (1ULL << 52);

@@ -22,8 +22,8 @@ class Extended {
   /// A value from its fields, as the x87 stores them (bit 15 of signExponent is the sign).
   static constexpr Extended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
     Extended e;
-    e.se_ = signExponent;
-    e.mant_ = significand;
+    e.Se = signExponent;
+    e.Mant = significand;
     return e;
   }
   /// The exact value of a finite double.
@@ -32,21 +32,21 @@ class Extended {
   /// double range.
   [[nodiscard]] double ToDouble() const;
 
-  [[nodiscard]] constexpr std::uint16_t SignExponent() const { return se_; }
-  [[nodiscard]] constexpr std::uint64_t Significand() const { return mant_; }
-  [[nodiscard]] constexpr bool IsZero() const { return mant_ == 0; }
+  [[nodiscard]] constexpr std::uint16_t SignExponent() const { return Se; }
+  [[nodiscard]] constexpr std::uint64_t Significand() const { return Mant; }
+  [[nodiscard]] constexpr bool IsZero() const { return Mant == 0; }
 
   friend Extended operator+(Extended a, Extended b);
   friend Extended operator-(Extended a, Extended b);
   friend Extended operator*(Extended a, Extended b);
   friend Extended operator/(Extended a, Extended b);
   friend constexpr bool operator==(Extended a, Extended b) {
-    return (a.IsZero() && b.IsZero()) || (a.se_ == b.se_ && a.mant_ == b.mant_);
+    return (a.IsZero() && b.IsZero()) || (a.Se == b.Se && a.Mant == b.Mant);
   }
 
  private:
-  std::uint64_t mant_ = 0;
-  std::uint16_t se_ = 0;
+  std::uint64_t Mant = 0;
+  std::uint16_t Se = 0;
 };
 
 }  // namespace quorvel

@@ -7,12 +7,15 @@ namespace {
 
 constexpr char kBackspace = '\b';
 constexpr char kEnter = '\r';
+constexpr char kEscape = '\x1b';
 
 char KeyOf(std::string_view caption) {
   if (caption == "Enter") return kEnter;
   if (caption.empty()) return '\0';
   char c = caption.front();
   if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  // Keyboards of comma locales type the decimal separator as a comma: it is the point key.
+  if (c == ',') c = '.';
   return c;
 }
 
@@ -24,7 +27,9 @@ bool IsLetterKey(char c) {
 
 void TCalcDlg::SpeedButton1Click(std::string_view caption) {
   const char key = KeyOf(caption);
-  if (key == kBackspace || key == '<') {
+  if (key == kEscape) {
+    ResetCalculator();  // abandons whatever is under way, as CLEAR does at the main prompt
+  } else if (key == kBackspace || key == '<') {
     KeyBackspace();
   } else if (key == kEnter) {
     KeyEnter();  // may throw: then Edit1 is left as it was
@@ -39,16 +44,16 @@ void TCalcDlg::SpeedButton1Click(std::string_view caption) {
 }
 
 void TCalcDlg::BeginNumber() {
-  if (EntryState != 0) return;
-  EntryState = 1;
+  if (EntryState != entry::kFresh) return;
+  EntryState = entry::kEditing;
   Digits.Assign("0");
   Sign = ' ';
   Letters.Clear();
 }
 
 void TCalcDlg::BeginLetters() {
-  if (EntryState != 0) return;
-  EntryState = 1;
+  if (EntryState != entry::kFresh) return;
+  EntryState = entry::kEditing;
   Letters.Clear();
 }
 
@@ -69,7 +74,7 @@ void TCalcDlg::KeyLetter(char letter) {
 }
 
 void TCalcDlg::KeyBackspace() {
-  if (EntryState != 1) return;
+  if (EntryState != entry::kEditing) return;
   if (!Letters.empty()) {
     Letters.PopBack();
   } else if (Digits.size() == 1) {

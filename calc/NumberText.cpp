@@ -4,7 +4,8 @@
 // comma must not turn 58.44 into 58.
 #include "NumberText.h"
 
-#include <charconv>
+#include <fast_float/fast_float.h>
+
 #include <cmath>
 
 #include "Calc.h"
@@ -27,7 +28,7 @@ std::uint64_t ScaledFraction(double frac) {
   if (shift >= 88) return 0;                        // below one half
   const U128 whole = product.Shr(static_cast<unsigned>(shift));
   const bool half = product.Bit(static_cast<unsigned>(shift - 1));
-  return whole.lo + (half ? 1U : 0U);
+  return whole.Lo + (half ? 1U : 0U);
 }
 
 void AppendDecimal(FixedText& out, std::uint64_t value, int minDigits) {
@@ -70,7 +71,10 @@ double ParseEntry(std::string_view text) {
   }
   double value = 0.0;
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  // fast_float: correctly rounded and locale-free like std::from_chars, and present on every
+  // platform's library (the WebAssembly one has no floating-point from_chars).
+  const auto [ptr, ec] =
+      fast_float::from_chars(text.data(), end, value, fast_float::chars_format::fixed);
   if (ec != std::errc{} || ptr != end) return 0.0;  // not a number: the answer counts as missing
   return negative ? -value : value;
 }

@@ -53,7 +53,7 @@ void TCalcDlg::ShowResult() {
     ScaleUp(Volume, Thousand, Letters, "ML", "UL");
     ShowNumber(Volume);
   }
-  EntryState = 1;
+  EntryState = entry::kEditing;
   Mode = modes::kResultShown;
   Step = steps::kNone;
   ConcUnit = '\0';

@@ -19,25 +19,25 @@ class ShortString {
   constexpr ShortString(std::string_view text) { Assign(text); }  // NOLINT: implicit by design
 
   constexpr void Assign(std::string_view text) {
-    length_ = 0;
+    Length = 0;
     Append(text);
   }
   constexpr void Append(std::string_view text) {
     for (char c : text) Append(c);
   }
   constexpr void Append(char c) {
-    if (length_ < Capacity) chars_[length_++] = c;
+    if (Length < Capacity) Chars[Length++] = c;
   }
-  constexpr void Clear() { length_ = 0; }
+  constexpr void Clear() { Length = 0; }
   constexpr void PopBack() {
-    if (length_ > 0) --length_;
+    if (Length > 0) --Length;
   }
 
   [[nodiscard]] static constexpr std::size_t capacity() { return Capacity; }
-  [[nodiscard]] constexpr std::size_t size() const { return length_; }
-  [[nodiscard]] constexpr bool empty() const { return length_ == 0; }
-  [[nodiscard]] constexpr char operator[](std::size_t i) const { return chars_[i]; }
-  [[nodiscard]] constexpr std::string_view View() const { return {chars_.data(), length_}; }
+  [[nodiscard]] constexpr std::size_t size() const { return Length; }
+  [[nodiscard]] constexpr bool empty() const { return Length == 0; }
+  [[nodiscard]] constexpr char operator[](std::size_t i) const { return Chars[i]; }
+  [[nodiscard]] constexpr std::string_view View() const { return {Chars.data(), Length}; }
   [[nodiscard]] constexpr bool Contains(char c) const {
     return View().find(c) != std::string_view::npos;
   }
@@ -50,8 +50,8 @@ class ShortString {
   }
 
  private:
-  std::uint8_t length_ = 0;
-  std::array<char, Capacity> chars_{};
+  std::uint8_t Length = 0;
+  std::array<char, Capacity> Chars{};
 };
 
 }  // namespace quorvel

@@ -7,10 +7,11 @@ namespace quorvel {
 
 TCalcDlg::TCalcDlg() {
   ResetCalculator();
+  ComposeDisplay();
 }
 
 void TCalcDlg::ResetCalculator() {
-  EntryState = 0;
+  EntryState = entry::kFresh;
   Mode = modes::kCommand;
   FindDilConc = false;
   Step = steps::kNone;
@@ -31,7 +32,7 @@ void TCalcDlg::ResetCalculator() {
 }
 
 void TCalcDlg::ShowError() {
-  EntryState = 2;
+  EntryState = entry::kError;
   Mode = modes::kCommand;
   Step = steps::kNone;
   Digits.Assign(LoadStr(Str::Error));

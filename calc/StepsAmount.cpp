@@ -10,47 +10,47 @@ namespace quorvel {
 namespace {
 
 // How a number in a unit becomes grams or litres.
-enum class Factor : unsigned char { DivMillion, DivThousand, One, MulThousand, MulConst };
+enum class Scaling : unsigned char { DivMillion, DivThousand, One, MulThousand, MulConst };
 
 struct Unit {
-  char letter;
-  Factor factor;
-  Extended constant;  // for MulConst
+  char Letter;
+  Scaling Factor;
+  Extended Constant;  // for MulConst
 };
 
 constexpr std::array<Unit, 6> kWeightUnits = {{
-    {'U', Factor::DivMillion, {}},
-    {'M', Factor::DivThousand, {}},
-    {'G', Factor::One, {}},
-    {'K', Factor::MulThousand, {}},
-    {'O', Factor::MulConst, xconst::kOunceGrams},
-    {'L', Factor::MulConst, xconst::kPoundGrams},
+    {'U', Scaling::DivMillion, {}},
+    {'M', Scaling::DivThousand, {}},
+    {'G', Scaling::One, {}},
+    {'K', Scaling::MulThousand, {}},
+    {'O', Scaling::MulConst, xconst::kOunceGrams},
+    {'L', Scaling::MulConst, xconst::kPoundGrams},
 }};
 
 constexpr std::array<Unit, 6> kVolumeUnits = {{
-    {'U', Factor::DivMillion, {}},
-    {'M', Factor::DivThousand, {}},
-    {'L', Factor::One, {}},
-    {'O', Factor::MulConst, xconst::kFlOunceLitres},
-    {'Q', Factor::MulConst, xconst::kQuartLitres},
-    {'G', Factor::MulConst, xconst::kGallonLitres},
+    {'U', Scaling::DivMillion, {}},
+    {'M', Scaling::DivThousand, {}},
+    {'L', Scaling::One, {}},
+    {'O', Scaling::MulConst, xconst::kFlOunceLitres},
+    {'Q', Scaling::MulConst, xconst::kQuartLitres},
+    {'G', Scaling::MulConst, xconst::kGallonLitres},
 }};
 
 template <std::size_t N>
 const Unit* FindUnit(const std::array<Unit, N>& table, char letter) {
   for (const Unit& unit : table) {
-    if (unit.letter == letter) return &unit;
+    if (unit.Letter == letter) return &unit;
   }
   return nullptr;
 }
 
 double Convert(double value, const Unit& unit, const TCalcDlg& calc) {
-  switch (unit.factor) {
-    case Factor::DivMillion: return Store(X(value) / X(calc.Million));
-    case Factor::DivThousand: return Store(X(value) / X(calc.Thousand));
-    case Factor::One: return value;
-    case Factor::MulThousand: return Store(X(value) * X(calc.Thousand));
-    case Factor::MulConst: return Store(X(value) * unit.constant);
+  switch (unit.Factor) {
+    case Scaling::DivMillion: return Store(X(value) / X(calc.Million));
+    case Scaling::DivThousand: return Store(X(value) / X(calc.Thousand));
+    case Scaling::One: return value;
+    case Scaling::MulThousand: return Store(X(value) * X(calc.Thousand));
+    case Scaling::MulConst: return Store(X(value) * unit.Constant);
   }
   return value;
 }

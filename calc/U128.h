@@ -14,14 +14,14 @@
 namespace quorvel {
 
 struct U128 {
-  std::uint64_t hi = 0;
-  std::uint64_t lo = 0;
+  std::uint64_t Hi = 0;
+  std::uint64_t Lo = 0;
 
   /// The full product of two 64-bit numbers.
   static constexpr U128 Mul(std::uint64_t a, std::uint64_t b) {
 #ifdef QUORVEL_HAVE_INT128
-    __extension__ using u128 = unsigned __int128;
-    const u128 p = static_cast<u128>(a) * b;
+    __extension__ using Native = unsigned __int128;
+    const Native p = static_cast<Native>(a) * b;
     return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
 #else
     const std::uint64_t aLo = a & 0xffffffffU, aHi = a >> 32;
@@ -35,43 +35,43 @@ struct U128 {
   /// Shifted right by n (0 to 127) bits.
   [[nodiscard]] constexpr U128 Shr(unsigned n) const {
     if (n == 0) return *this;
-    if (n >= 64) return {0, hi >> (n - 64)};
-    return {hi >> n, (lo >> n) | (hi << (64 - n))};
+    if (n >= 64) return {0, Hi >> (n - 64)};
+    return {Hi >> n, (Lo >> n) | (Hi << (64 - n))};
   }
   /// Shifted left by n (0 to 127) bits; bits beyond 128 are lost.
   [[nodiscard]] constexpr U128 Shl(unsigned n) const {
     if (n == 0) return *this;
-    if (n >= 64) return {lo << (n - 64), 0};
-    return {(hi << n) | (lo >> (64 - n)), lo << n};
+    if (n >= 64) return {Lo << (n - 64), 0};
+    return {(Hi << n) | (Lo >> (64 - n)), Lo << n};
   }
   /// Bit n (0 to 127).
   [[nodiscard]] constexpr bool Bit(unsigned n) const {
-    return n >= 64 ? ((hi >> (n - 64)) & 1U) != 0 : ((lo >> n) & 1U) != 0;
+    return n >= 64 ? ((Hi >> (n - 64)) & 1U) != 0 : ((Lo >> n) & 1U) != 0;
   }
   /// True when any of the low n (0 to 128) bits is set.
   [[nodiscard]] constexpr bool AnyBelow(unsigned n) const {
     if (n == 0) return false;
-    if (n >= 128) return hi != 0 || lo != 0;
-    if (n >= 64) return lo != 0 || (n > 64 && (hi << (128 - n)) != 0);
-    return (lo << (64 - n)) != 0;
+    if (n >= 128) return Hi != 0 || Lo != 0;
+    if (n >= 64) return Lo != 0 || (n > 64 && (Hi << (128 - n)) != 0);
+    return (Lo << (64 - n)) != 0;
   }
   [[nodiscard]] constexpr bool IsZero() const {
-    return hi == 0 && lo == 0;
+    return Hi == 0 && Lo == 0;
   }
   /// The number of leading zero bits (128 for zero).
   [[nodiscard]] constexpr unsigned CountlZero() const {
-    return hi != 0 ? static_cast<unsigned>(std::countl_zero(hi))
-                   : 64U + static_cast<unsigned>(std::countl_zero(lo));
+    return Hi != 0 ? static_cast<unsigned>(std::countl_zero(Hi))
+                   : 64U + static_cast<unsigned>(std::countl_zero(Lo));
   }
 
   /// The sum modulo 2^128.
   friend constexpr U128 operator+(U128 a, U128 b) {
-    const std::uint64_t low = a.lo + b.lo;
-    return {a.hi + b.hi + (low < a.lo ? 1U : 0U), low};
+    const std::uint64_t low = a.Lo + b.Lo;
+    return {a.Hi + b.Hi + (low < a.Lo ? 1U : 0U), low};
   }
   /// The difference modulo 2^128.
   friend constexpr U128 operator-(U128 a, U128 b) {
-    return {a.hi - b.hi - (a.lo < b.lo ? 1U : 0U), a.lo - b.lo};
+    return {a.Hi - b.Hi - (a.Lo < b.Lo ? 1U : 0U), a.Lo - b.Lo};
   }
 
   struct QuotRem {
@@ -81,10 +81,10 @@ struct U128 {
   /// n / d and n % d for n.hi < d, so that the quotient fits in 64 bits.
   static constexpr QuotRem DivRem(U128 n, std::uint64_t d) {
 #ifdef QUORVEL_HAVE_INT128
-    __extension__ using u128 = unsigned __int128;
-    const u128 wide = (static_cast<u128>(n.hi) << 64) | n.lo;
+    __extension__ using Native = unsigned __int128;
+    const Native wide = (static_cast<Native>(n.Hi) << 64) | n.Lo;
     const auto quot = static_cast<std::uint64_t>(wide / d);
-    return {quot, n.lo - quot * d};
+    return {quot, n.Lo - quot * d};
 #else
     return DivRemDigits(n, d);
 #endif
@@ -97,9 +97,9 @@ struct U128 {
     const auto shift = static_cast<unsigned>(std::countl_zero(d));
     const U128 un = n.Shl(shift);
     const std::uint64_t v = d << shift;
-    const std::uint64_t un1 = un.lo >> 32, un0 = un.lo & 0xffffffffU;
-    const std::uint64_t q1 = QuotientDigit(un.hi, un1, v);
-    const std::uint64_t un21 = un.hi * kBase + un1 - q1 * v;  // modulo 2^64: the true value fits
+    const std::uint64_t un1 = un.Lo >> 32, un0 = un.Lo & 0xffffffffU;
+    const std::uint64_t q1 = QuotientDigit(un.Hi, un1, v);
+    const std::uint64_t un21 = un.Hi * kBase + un1 - q1 * v;  // modulo 2^64: the true value fits
     const std::uint64_t q0 = QuotientDigit(un21, un0, v);
     const std::uint64_t rem = un21 * kBase + un0 - q0 * v;
     return {q1 * kBase + q0, rem >> shift};
@@ -121,7 +121,7 @@ struct U128 {
   }
 
   friend constexpr bool operator==(U128 a, U128 b) {
-    return a.hi == b.hi && a.lo == b.lo;
+    return a.Hi == b.Hi && a.Lo == b.Lo;
   }
 };
 

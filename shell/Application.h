@@ -5,8 +5,6 @@
 namespace quorvel {
 
 inline constexpr const char* kTitle = "Quorvel";
-/// The help file the calculator's help command opens: a bare name, built into the program.
-inline constexpr const char* kHelpFileName = "Quorvel.hlp";
 
 /// Title, version, icon, and installed fonts for the designed font names. Call it once the
 /// application object exists, before the window is made.

@@ -11,6 +11,7 @@
 #include "DragBand.h"
 #include "HelpWindow.h"
 #include "KeyButton.h"
+#include "Press.h"
 #include "RoundedRegion.h"
 #include "TypedKeys.h"
 
@@ -29,10 +30,8 @@ QFont FontOf(const ControlSpec& row) {
 
 }  // namespace
 
-CalcWindow::CalcWindow(QString helpFile, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      HelpFile(std::move(helpFile)),
-      DragBandFilter(new DragBand(*this)) {
+CalcWindow::CalcWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), DragBandFilter(new DragBand(*this)) {
   setObjectName(QStringLiteral("CalcDlg"));
   setWindowTitle(QGuiApplication::applicationDisplayName());
   setFont(QFont(QString::fromLatin1(kKeyFont), kKeyPoints));
@@ -45,8 +44,8 @@ CalcWindow::CalcWindow(QString helpFile, QWidget* parent)
   // The window keeps the keyboard itself; clicks on keys or picture never take it away.
   setFocusPolicy(Qt::NoFocus);
   setFocus();
-  Calc.HelpJump = [this](std::string_view /*helpFile*/, std::string_view topic) {
-    ShowHelp(topic);
+  Calc.HelpJump = [this](std::string_view helpFile, std::string_view topic) {
+    ShowHelp(helpFile, topic);
   };
 }
 
@@ -107,10 +106,8 @@ QWidget* CalcWindow::MakeDisplay(const ControlSpec& /*row*/) {
 }
 
 void CalcWindow::FeedKey(std::string_view caption) {
-  try {
-    Calc.SpeedButton1Click(caption);
-  } catch (const FloatError& error) {
-    ShowFloatError(error);  // the display keeps the line it showed before the key
+  if (const std::optional<FloatFault> fault = Press(Calc, KeyOfCaption(caption))) {
+    ShowFloatError(*fault);  // the display keeps the line it showed before the key
     return;
   }
   ShowDisplay();
@@ -120,15 +117,15 @@ void CalcWindow::ShowDisplay() {
   Edit1->setText(Latin1(Calc.Edit1.View()));
 }
 
-void CalcWindow::ShowFloatError(const FloatError& error) {
+void CalcWindow::ShowFloatError(FloatFault fault) {
   QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                  QString::fromLatin1(error.what()) + QLatin1Char('.'), QMessageBox::Ok, this);
+                  Latin1(ErrorText(fault)), QMessageBox::Ok, this);
   box.exec();
 }
 
-void CalcWindow::ShowHelp(std::string_view topic) {
+void CalcWindow::ShowHelp(std::string_view helpFile, std::string_view topic) {
   if (HelpViewer == nullptr) HelpViewer = new HelpWindow(this);
-  HelpViewer->Open(HelpFile, Latin1(topic));
+  HelpViewer->Open(Latin1(helpFile), Latin1(topic));
 }
 
 void CalcWindow::keyPressEvent(QKeyEvent* event) {

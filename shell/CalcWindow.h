@@ -20,8 +20,7 @@ class CalcWindow : public QWidget {
   Q_OBJECT
 
  public:
-  /// `helpFile`: the application's help file, opened by the calculator's help command.
-  explicit CalcWindow(QString helpFile, QWidget* parent = nullptr);
+  explicit CalcWindow(QWidget* parent = nullptr);
   ~CalcWindow() override;
 
   /// One key into the calculator: the new display line, or the error box for a faulting key.
@@ -43,11 +42,10 @@ class CalcWindow : public QWidget {
   QWidget* MakeDisplay(const ControlSpec& row);
   QWidget* MakePicture(const ControlSpec& row);
   void ShowDisplay();
-  void ShowFloatError(const FloatError& error);
-  void ShowHelp(std::string_view topic);
+  void ShowFloatError(FloatFault fault);
+  void ShowHelp(std::string_view helpFile, std::string_view topic);
 
   TCalcDlg Calc;
-  QString HelpFile;
   DragBand* DragBandFilter;
   QLineEdit* Edit1 = nullptr;
   HelpWindow* HelpViewer = nullptr;

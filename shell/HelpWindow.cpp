@@ -5,22 +5,27 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <array>
+#include <string_view>
+
+#include "Calc.h"
 
 namespace quorvel {
 namespace {
 
 struct HelpDocument {
-  const char* FileName;  ///< the name the calculator asks for
-  const char* Resource;  ///< the Markdown document compiled into the program
+  std::string_view FileName;  ///< the name the calculator asks for
+  const char* Resource;       ///< the Markdown document compiled into the program
 };
 
 constexpr std::array<HelpDocument, 1> kHelpDocuments = {{
-    {"Quorvel.hlp", ":/quorvel/help.md"},
+    {kHelpFile, ":/quorvel/help.md"},
 }};
 
 QString ResourceOf(const QString& helpFile) {
   for (const HelpDocument& document : kHelpDocuments) {
-    if (helpFile.compare(QLatin1String(document.FileName), Qt::CaseInsensitive) == 0) {
+    const QLatin1String name(document.FileName.data(),
+                             static_cast<qsizetype>(document.FileName.size()));
+    if (helpFile.compare(name, Qt::CaseInsensitive) == 0) {
       return QString::fromLatin1(document.Resource);
     }
   }

@@ -11,7 +11,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   quorvel::SetUpApplication();
-  quorvel::CalcWindow CalcDlg(QString::fromLatin1(quorvel::kHelpFileName));
+  quorvel::CalcWindow CalcDlg;
   quorvel::ReportFirstFrame(CalcDlg);  // only for the start-up benchmark
   CalcDlg.show();
   return QApplication::exec();

@@ -19,9 +19,9 @@ void WriteLine(std::FILE* out, std::string_view line) {
 void WriteOutcome(std::FILE* out, bool trace, const TCalcDlg& calc, const KeyOutcome& outcome) {
   if (trace) {
     WriteLine(out, TraceLine(calc, outcome));
-  } else if (outcome.key == '\r') {
-    if (outcome.error != nullptr) {
-      WriteLine(out, std::string("error: ") + outcome.error + '.');
+  } else if (outcome.Key == '\r') {
+    if (outcome.Fault) {
+      WriteLine(out, std::string("error: ").append(ErrorText(*outcome.Fault)));
     } else {
       WriteLine(out, calc.Edit1.View());
     }
@@ -33,10 +33,10 @@ void WriteOutcome(std::FILE* out, bool trace, const TCalcDlg& calc, const KeyOut
 
 }  // namespace
 
-int RunBatch(std::span<const std::string_view> answers, bool trace, std::FILE* in,
-             std::FILE* out) {
+int RunBatch(std::span<const std::string_view> answers, bool trace, std::FILE* in, std::FILE* out) {
   TCalcDlg calc;
-  KeyFeed feed(calc, [&](const TCalcDlg& c, const KeyOutcome& o) { WriteOutcome(out, trace, c, o); });
+  KeyFeed feed(calc,
+               [&](const TCalcDlg& c, const KeyOutcome& o) { WriteOutcome(out, trace, c, o); });
   if (!answers.empty()) {
     for (std::string_view answer : answers) {
       for (char c : answer) feed.Press(c);

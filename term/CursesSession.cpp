@@ -43,17 +43,17 @@ void SetModes() {
 
 }  // namespace
 
-CursesSession::CursesSession() : screen_(newterm(nullptr, stdout, stdin)) {
-  if (screen_ == nullptr) return;
-  set_term(screen_);
+CursesSession::CursesSession() : Screen(newterm(nullptr, stdout, stdin)) {
+  if (Screen == nullptr) return;
+  set_term(Screen);
   InstallRestorers();
   SetModes();
 }
 
 CursesSession::~CursesSession() {
-  if (screen_ == nullptr) return;
+  if (Screen == nullptr) return;
   RestoreTerminal();
-  delscreen(screen_);
+  delscreen(Screen);
 }
 
 }  // namespace quorvel::term

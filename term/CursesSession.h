@@ -15,10 +15,10 @@ class CursesSession {
   CursesSession(const CursesSession&) = delete;
   CursesSession& operator=(const CursesSession&) = delete;
 
-  [[nodiscard]] bool Ok() const { return screen_ != nullptr; }
+  [[nodiscard]] bool Ok() const { return Screen != nullptr; }
 
  private:
-  SCREEN* screen_;
+  SCREEN* Screen;
 };
 
 }  // namespace quorvel::term

@@ -38,11 +38,11 @@ void Blank(int top, int left, int height, int width) {
 }  // namespace
 
 void Face::Draw(std::string_view display) {
-  compact_ = LINES < kFaceHeight || COLS < kFaceWidth;
-  top_ = compact_ ? 0 : (LINES - kFaceHeight) / 2;
-  left_ = compact_ ? 0 : (COLS - kFaceWidth) / 2;
+  Compact = LINES < kFaceHeight || COLS < kFaceWidth;
+  Top = Compact ? 0 : (LINES - kFaceHeight) / 2;
+  Left = Compact ? 0 : (COLS - kFaceWidth) / 2;
   erase();
-  if (compact_) {
+  if (Compact) {
     DrawCompact(display);
   } else {
     DrawFull(display);
@@ -51,20 +51,20 @@ void Face::Draw(std::string_view display) {
 }
 
 void Face::DrawFull(std::string_view display) const {
-  Frame(top_, left_, kFaceHeight, kFaceWidth);
+  Frame(Top, Left, kFaceHeight, kFaceWidth);
   const int frameWidth = kDisplayWidth + 2;
   attron(A_BOLD);
-  Text(top_ + kTitleRow,
-       left_ + kDisplayFrameColumn + (frameWidth - static_cast<int>(kTitle.size())) / 2, kTitle);
+  Text(Top + kTitleRow,
+       Left + kDisplayFrameColumn + (frameWidth - static_cast<int>(kTitle.size())) / 2, kTitle);
   attroff(A_BOLD);
-  Frame(top_ + kDisplayFrameRow, left_ + kDisplayFrameColumn, 3, frameWidth);
+  Frame(Top + kDisplayFrameRow, Left + kDisplayFrameColumn, 3, frameWidth);
   attron(A_BOLD);
-  Text(top_ + kDisplayFrameRow + 1, left_ + kDisplayFrameColumn + 1,
+  Text(Top + kDisplayFrameRow + 1, Left + kDisplayFrameColumn + 1,
        display.substr(0, kDisplayWidth));
   attroff(A_BOLD);
   for (const FaceKey& key : FaceKeys()) DrawKey(key);
   attron(A_DIM);
-  Text(top_ + kHintRow, left_ + kDisplayFrameColumn, kHint);
+  Text(Top + kHintRow, Left + kDisplayFrameColumn, kHint);
   attroff(A_DIM);
 }
 
@@ -72,7 +72,7 @@ void Face::DrawKey(const FaceKey& key) const {
   const auto inner = static_cast<std::size_t>(key.Width - 2);
   std::string face(inner, ' ');
   face.replace((inner - key.Caption.size()) / 2, key.Caption.size(), key.Caption);
-  Text(top_ + key.Row, left_ + key.Column, "[" + face + "]");
+  Text(Top + key.Row, Left + key.Column, "[" + face + "]");
 }
 
 void Face::DrawCompact(std::string_view display) const {
@@ -111,8 +111,8 @@ void Face::DrawErrorBox(std::string_view message) const {
 }
 
 const FaceKey* Face::KeyAt(int row, int column) const {
-  if (compact_) return nullptr;
-  return term::KeyAt(row - top_, column - left_);
+  if (Compact) return nullptr;
+  return term::KeyAt(row - Top, column - Left);
 }
 
 }  // namespace quorvel::term

@@ -22,9 +22,9 @@ class Face {
   void DrawCompact(std::string_view display) const;
   void DrawKey(const FaceKey& key) const;
 
-  bool compact_ = false;
-  int top_ = 0;
-  int left_ = 0;
+  bool Compact = false;
+  int Top = 0;
+  int Left = 0;
 };
 
 }  // namespace quorvel::term

@@ -2,27 +2,88 @@
 #include "FaceLayout.h"
 
 #include <array>
+#include <cstddef>
+
+#include "Controls.h"
+#include "Press.h"
 
 namespace quorvel::term {
 namespace {
 
-// Three typewriter rows with "?" after "L" and "%" and a wide "Enter" after "M"; the keypad to the
-// right, level with the display at the top and with the last letter row at the bottom.
-// One line per row of keys, as they stand on the face.
-// clang-format off
-constexpr std::array<FaceKey, 41> kKeys{{
-    {"Q", 7, 2, 3},  {"W", 7, 6, 3},  {"E", 7, 10, 3},  {"R", 7, 14, 3},  {"T", 7, 18, 3},
-    {"Y", 7, 22, 3}, {"U", 7, 26, 3}, {"I", 7, 30, 3},  {"O", 7, 34, 3},  {"P", 7, 38, 3},
-    {"A", 9, 2, 3},  {"S", 9, 6, 3},  {"D", 9, 10, 3},  {"F", 9, 14, 3},  {"G", 9, 18, 3},
-    {"H", 9, 22, 3}, {"J", 9, 26, 3}, {"K", 9, 30, 3},  {"L", 9, 34, 3},  {"?", 9, 38, 3},
-    {"Z", 11, 2, 3}, {"X", 11, 6, 3}, {"C", 11, 10, 3}, {"V", 11, 14, 3}, {"B", 11, 18, 3},
-    {"N", 11, 22, 3}, {"M", 11, 26, 3}, {"%", 11, 30, 3}, {"Enter", 11, 34, 7},
-    {"7", 2, 53, 5},  {"8", 2, 59, 5},  {"9", 2, 65, 5},
-    {"4", 5, 53, 5},  {"5", 5, 59, 5},  {"6", 5, 65, 5},
-    {"1", 8, 53, 5},  {"2", 8, 59, 5},  {"3", 8, 65, 5},
-    {"0", 11, 53, 5}, {".", 11, 59, 5}, {"<-", 11, 65, 5},
-}};
-// clang-format on
+// The window's keys on a grid of cells: each block keeps the window's rows and order, a key
+// wider than its neighbours (Enter) spans as many of their places as its pixels cover.
+struct Block {
+  int FirstRow;
+  int RowStep;
+  int FirstColumn;
+  int ColumnStep;
+  int KeyWidth;
+};
+
+constexpr Block kLetterBlock{7, 2, 2, 4, 3};
+constexpr Block kKeypadBlock{2, 3, 53, 6, 5};
+constexpr int kKeypadLeft = 330;  ///< window pixels: the keypad stands right of the display
+
+constexpr std::size_t kKeyCount = 41;
+
+constexpr bool InKeypad(const ControlSpec& c) {
+  return c.Left >= kKeypadLeft;
+}
+
+// How many distinct values of `coordinate` below `value` the keys of the same block have.
+template <class Coordinate>
+constexpr int Rank(const ControlSpec& key, Coordinate coordinate) {
+  std::array<int, kKeyCount> below{};
+  std::size_t count = 0;
+  for (const ControlSpec& other : kControls) {
+    if (other.Kind != ControlKind::Key || InKeypad(other) != InKeypad(key)) continue;
+    const int v = coordinate(other);
+    if (v >= coordinate(key)) continue;
+    bool seen = false;
+    for (std::size_t i = 0; i < count; ++i) seen = seen || below[i] == v;
+    if (!seen) below[count++] = v;
+  }
+  return static_cast<int>(count);
+}
+
+// The pixel pitch of the block: from its first key to the next one along the row.
+constexpr int Pitch(bool keypad) {
+  int first = 1 << 30;
+  int second = 1 << 30;
+  for (const ControlSpec& c : kControls) {
+    if (c.Kind != ControlKind::Key || InKeypad(c) != keypad) continue;
+    if (c.Left < first) {
+      second = first;
+      first = c.Left;
+    } else if (c.Left > first && c.Left < second) {
+      second = c.Left;
+    }
+  }
+  return second - first;
+}
+
+constexpr FaceKey CellsOf(const ControlSpec& key) {
+  const bool keypad = InKeypad(key);
+  const Block& block = keypad ? kKeypadBlock : kLetterBlock;
+  const int pitch = Pitch(keypad);
+  const int places = (key.Width + pitch - 1) / pitch;
+  const int row = Rank(key, [](const ControlSpec& c) { return c.Top; });
+  const int column = Rank(key, [](const ControlSpec& c) { return c.Left; });
+  return {key.Caption, block.FirstRow + row * block.RowStep,
+          block.FirstColumn + column * block.ColumnStep,
+          block.KeyWidth + (places - 1) * block.ColumnStep};
+}
+
+constexpr std::array<FaceKey, kKeyCount> DeriveKeys() {
+  std::array<FaceKey, kKeyCount> keys{};
+  std::size_t n = 0;
+  for (const ControlSpec& c : kControls) {
+    if (c.Kind == ControlKind::Key) keys[n++] = CellsOf(c);
+  }
+  return keys;
+}
+
+constexpr std::array<FaceKey, kKeyCount> kKeys = DeriveKeys();
 
 }  // namespace
 
@@ -38,7 +99,7 @@ const FaceKey* KeyAt(int row, int column) {
 }
 
 char KeyOf(const FaceKey& key) {
-  return key.Caption == "Enter" ? '\r' : key.Caption.front();
+  return KeyOfCaption(key.Caption);
 }
 
 }  // namespace quorvel::term

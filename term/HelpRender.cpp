@@ -59,17 +59,17 @@ bool IsRule(const std::vector<std::string>& cells) {
 
 class Renderer {
  public:
-  explicit Renderer(std::size_t width) : width_(std::max(width, kNarrowest)) {}
+  explicit Renderer(std::size_t width) : Width(std::max(width, kNarrowest)) {}
 
   void Line(std::string_view line) {
     if (Trim(line).starts_with("```")) {
       Flush();
-      code_ = !code_;
-    } else if (code_) {
+      Code = !Code;
+    } else if (Code) {
       Emit(std::string(kCodeIndent) + std::string(line), false);
     } else if (Trim(line).starts_with('|')) {
       FlushParagraph();
-      table_.push_back(SplitCells(line));
+      Table.push_back(SplitCells(line));
     } else {
       FlushTable();
       Prose(line);
@@ -78,24 +78,24 @@ class Renderer {
 
   std::vector<HelpLine> Finish() {
     Flush();
-    return std::move(lines_);
+    return std::move(Lines);
   }
 
  private:
   void Prose(std::string_view line) {
     if (Trim(line).empty()) {
       FlushParagraph();
-      if (!lines_.empty() && !lines_.back().Text.empty()) Emit("", false);
+      if (!Lines.empty() && !Lines.back().Text.empty()) Emit("", false);
     } else if (line.starts_with('#')) {
       FlushParagraph();
       Emit(Plain(Trim(line.substr(line.find_first_not_of('#')))), true);
     } else if (const std::size_t marker = ListMarker(line); marker != 0) {
       FlushParagraph();
-      prefix_ = "  " + std::string(line.substr(0, marker));
-      paragraph_ = std::string(line.substr(marker));
+      Prefix = "  " + std::string(line.substr(0, marker));
+      Paragraph = std::string(line.substr(marker));
     } else {
-      if (!paragraph_.empty()) paragraph_ += ' ';
-      paragraph_ += Trim(line);
+      if (!Paragraph.empty()) Paragraph += ' ';
+      Paragraph += Trim(line);
     }
   }
 
@@ -105,9 +105,9 @@ class Renderer {
   }
 
   void FlushParagraph() {
-    if (!paragraph_.empty()) Wrap(prefix_, Plain(paragraph_), false);
-    paragraph_.clear();
-    prefix_.clear();
+    if (!Paragraph.empty()) Wrap(Prefix, Plain(Paragraph), false);
+    Paragraph.clear();
+    Prefix.clear();
   }
 
   // Words fill each line; later lines are indented as far as the prefix reaches.
@@ -120,7 +120,7 @@ class Renderer {
       const std::string_view word = text.substr(at, end - at);
       at = end + 1;
       if (word.empty()) continue;
-      if (wordsOnLine > 0 && line.size() + 1 + word.size() > width_) {
+      if (wordsOnLine > 0 && line.size() + 1 + word.size() > Width) {
         Emit(line, bold);
         line = indent;
         wordsOnLine = 0;
@@ -133,29 +133,29 @@ class Renderer {
   }
 
   void FlushTable() {
-    if (table_.empty()) return;
-    std::erase_if(table_, IsRule);
+    if (Table.empty()) return;
+    std::erase_if(Table, IsRule);
     std::vector<std::size_t> widths;
-    for (const auto& row : table_) {
+    for (const auto& row : Table) {
       widths.resize(std::max(widths.size(), row.size()));
       for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
     }
     std::size_t total = 0;
     for (std::size_t w : widths) total += w + kColumnGap.size();
-    if (total <= width_) {
+    if (total <= Width) {
       AlignedTable(widths);
     } else {
       RecordTable();
     }
-    table_.clear();
+    Table.clear();
   }
 
   void AlignedTable(const std::vector<std::size_t>& widths) {
-    for (std::size_t r = 0; r < table_.size(); ++r) {
+    for (std::size_t r = 0; r < Table.size(); ++r) {
       std::string line(kColumnGap);
-      for (std::size_t i = 0; i < table_[r].size(); ++i) {
-        line += table_[r][i];
-        if (i + 1 < table_[r].size()) line.append(widths[i] - table_[r][i].size() + 2, ' ');
+      for (std::size_t i = 0; i < Table[r].size(); ++i) {
+        line += Table[r][i];
+        if (i + 1 < Table[r].size()) line.append(widths[i] - Table[r][i].size() + 2, ' ');
       }
       Emit(line, r == 0);
     }
@@ -163,24 +163,24 @@ class Renderer {
 
   // Too wide to align: each row becomes a block of "Header: value" lines.
   void RecordTable() {
-    const std::vector<std::string>& header = table_.front();
-    for (std::size_t r = 1; r < table_.size(); ++r) {
-      for (std::size_t i = 0; i < table_[r].size(); ++i) {
+    const std::vector<std::string>& header = Table.front();
+    for (std::size_t r = 1; r < Table.size(); ++r) {
+      for (std::size_t i = 0; i < Table[r].size(); ++i) {
         const std::string name = i < header.size() ? header[i] : std::string();
-        Wrap(std::string(kColumnGap) + name + ": ", table_[r][i], i == 0);
+        Wrap(std::string(kColumnGap) + name + ": ", Table[r][i], i == 0);
       }
-      if (r + 1 < table_.size()) Emit("", false);
+      if (r + 1 < Table.size()) Emit("", false);
     }
   }
 
-  void Emit(std::string text, bool bold) { lines_.push_back({std::move(text), bold}); }
+  void Emit(std::string text, bool bold) { Lines.push_back({std::move(text), bold}); }
 
-  std::size_t width_;
-  std::vector<HelpLine> lines_;
-  std::string paragraph_;
-  std::string prefix_;
-  std::vector<std::vector<std::string>> table_;
-  bool code_ = false;
+  std::size_t Width;
+  std::vector<HelpLine> Lines;
+  std::string Paragraph;
+  std::string Prefix;
+  std::vector<std::vector<std::string>> Table;
+  bool Code = false;
 };
 
 }  // namespace

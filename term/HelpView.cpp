@@ -25,28 +25,27 @@ void Bar(int row, std::string_view text) {
 
 class HelpScreen {
  public:
-  HelpScreen(std::string_view markdown, std::string_view topic)
-      : markdown_(markdown), topic_(topic) {
+  HelpScreen(std::string_view markdown, std::string_view topic) : Markdown(markdown), Topic(topic) {
     Layout();
-    first_ = static_cast<int>(FindTopic(lines_, topic_));
+    First = static_cast<int>(FindTopic(Lines, Topic));
   }
 
   // Lays the text out again for the current width, keeping the top line's place roughly.
   void Layout() {
-    const int oldCount = std::max(static_cast<int>(lines_.size()), 1);
+    const int oldCount = std::max(static_cast<int>(Lines.size()), 1);
     const int width = std::max(COLS - 2 * kMargin, 1);
-    lines_ = RenderHelp(markdown_, static_cast<std::size_t>(width));
-    first_ = first_ * static_cast<int>(lines_.size()) / oldCount;
+    Lines = RenderHelp(Markdown, static_cast<std::size_t>(width));
+    First = First * static_cast<int>(Lines.size()) / oldCount;
   }
 
   void Draw() {
-    first_ = std::clamp(first_, 0, std::max(static_cast<int>(lines_.size()) - Page(), 0));
+    First = std::clamp(First, 0, std::max(static_cast<int>(Lines.size()) - Page(), 0));
     erase();
     Bar(0, kTitle);
     for (int row = 0; row < Page(); ++row) {
-      const auto index = static_cast<std::size_t>(first_ + row);
-      if (index >= lines_.size()) break;
-      const HelpLine& line = lines_[index];
+      const auto index = static_cast<std::size_t>(First + row);
+      if (index >= Lines.size()) break;
+      const HelpLine& line = Lines[index];
       if (line.Bold) attron(A_BOLD);
       mvaddnstr(row + 1, kMargin, line.Text.c_str(), COLS - kMargin);
       if (line.Bold) attroff(A_BOLD);
@@ -55,14 +54,14 @@ class HelpScreen {
     refresh();
   }
 
-  void Scroll(int by) { first_ += by; }
+  void Scroll(int by) { First += by; }
   [[nodiscard]] int Page() const { return std::max(LINES - 2, 1); }
 
  private:
-  std::string_view markdown_;
-  std::string_view topic_;
-  std::vector<HelpLine> lines_;
-  int first_ = 0;
+  std::string_view Markdown;
+  std::string_view Topic;
+  std::vector<HelpLine> Lines;
+  int First = 0;
 };
 
 // How far a key scrolls the help view: lines plus screenfuls.

@@ -36,11 +36,11 @@ ModalEnd ShowErrorBox(Face& face, const TCalcDlg& calc, const std::string& messa
 
 class Session {
  public:
-  Session() : feed_(calc_, [this](const TCalcDlg&, const KeyOutcome& o) { outcome_ = o; }) {}
+  Session() : Feed(Calc, [this](const TCalcDlg&, const KeyOutcome& o) { Outcome = o; }) {}
 
   int Run() {
     for (;;) {
-      face_.Draw(calc_.Edit1.View());
+      Screen.Draw(Calc.Edit1.View());
       if (Handle(TranslateKey(getch())) == ModalEnd::Quit) return 0;
     }
   }
@@ -64,23 +64,23 @@ class Session {
     if (getmouse(&mouse) != OK || (mouse.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) == 0) {
       return ModalEnd::Closed;
     }
-    const FaceKey* key = face_.KeyAt(mouse.y, mouse.x);
+    const FaceKey* key = Screen.KeyAt(mouse.y, mouse.x);
     return key == nullptr ? ModalEnd::Closed : Press(KeyOf(*key));
   }
 
   ModalEnd Press(char key) {
-    feed_.Press(key);
-    if (outcome_.error != nullptr) {
-      return ShowErrorBox(face_, calc_, std::string(outcome_.error) + '.');
+    Feed.Press(key);
+    if (Outcome.Fault) {
+      return ShowErrorBox(Screen, Calc, std::string(ErrorText(*Outcome.Fault)));
     }
-    if (outcome_.help) return ShowHelp(HelpText(), kHelpContents);
+    if (Outcome.Help) return ShowHelp(HelpText(), kHelpContents);
     return ModalEnd::Closed;
   }
 
-  TCalcDlg calc_;
-  KeyOutcome outcome_{};
-  KeyFeed feed_;
-  Face face_;
+  TCalcDlg Calc;
+  KeyOutcome Outcome{};
+  KeyFeed Feed;
+  Face Screen;
 };
 
 }  // namespace

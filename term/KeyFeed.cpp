@@ -3,33 +3,30 @@
 
 #include <utility>
 
+#include "Press.h"
+
 namespace quorvel::term {
 
-KeyFeed::KeyFeed(TCalcDlg& calc, Sink sink) : calc_(calc), sink_(std::move(sink)) {
-  calc_.HelpJump = [this](std::string_view, std::string_view) { helpAsked_ = true; };
+KeyFeed::KeyFeed(TCalcDlg& calc, Sink sink) : Calc(calc), Report(std::move(sink)) {
+  Calc.HelpJump = [this](std::string_view, std::string_view) { HelpAsked = true; };
 }
 
 void KeyFeed::Type(std::string_view bytes) {
   for (char c : bytes) {
     const bool lf = c == '\n';
-    if (lf && afterCr_) {
-      afterCr_ = false;  // the LF of a CR LF pair
+    if (lf && AfterCr) {
+      AfterCr = false;  // the LF of a CR LF pair
       continue;
     }
-    afterCr_ = c == '\r';
+    AfterCr = c == '\r';
     Press(lf ? '\r' : c);
   }
 }
 
 void KeyFeed::Press(char key) {
-  helpAsked_ = false;
-  const char* error = nullptr;
-  try {
-    calc_.SpeedButton1Click(std::string_view(&key, 1));
-  } catch (const FloatError& e) {
-    error = e.what();
-  }
-  sink_(calc_, KeyOutcome{key, error, helpAsked_});
+  HelpAsked = false;
+  const std::optional<FloatFault> fault = quorvel::Press(Calc, key);
+  Report(Calc, KeyOutcome{key, fault, HelpAsked});
 }
 
 }  // namespace quorvel::term

@@ -3,6 +3,7 @@
 // Feeds typed bytes to the calculator as keys and reports each key's outcome to a sink.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,9 @@ namespace quorvel::term {
 
 /// What one key did.
 struct KeyOutcome {
-  char key;                 ///< the typed character; '\r' for Enter
-  const char* error;        ///< the fault's run-time text, or nullptr
-  bool help;                ///< the key asked for help
+  char Key;                         ///< the typed character; '\r' for Enter
+  std::optional<FloatFault> Fault;  ///< the fault the key raised, if any
+  bool Help;                        ///< the key asked for help
 };
 
 /// Types characters into one calculator. LF and CR are Enter; CR followed by LF is one Enter,
@@ -31,10 +32,10 @@ class KeyFeed {
   void Press(char key);
 
  private:
-  TCalcDlg& calc_;
-  Sink sink_;
-  bool afterCr_ = false;
-  bool helpAsked_ = false;
+  TCalcDlg& Calc;
+  Sink Report;
+  bool AfterCr = false;
+  bool HelpAsked = false;
 };
 
 }  // namespace quorvel::term

@@ -2,6 +2,7 @@
 #include "Trace.h"
 
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 namespace quorvel::term {
 namespace {
@@ -16,41 +17,27 @@ std::string CharText(char c) {
   return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
 }
 
-std::string ErrorText(const char* error) { return std::string(error) + '.'; }
+// Kind letters and the sign are characters; Letters and Digits are text; the rest are numbers.
+template <class Value>
+Json FieldJson(const Value& value) {
+  if constexpr (std::is_same_v<Value, char>) {
+    return CharText(value);
+  } else if constexpr (std::is_same_v<Value, std::string_view>) {
+    return std::string(value);
+  } else {
+    return value;
+  }
+}
 
 }  // namespace
 
 std::string TraceLine(const TCalcDlg& c, const KeyOutcome& outcome) {
   Json j;
-  j["key"] = CharText(outcome.key);
+  j["key"] = CharText(outcome.Key);
   j["display"] = std::string(c.Edit1.View());
-  j["error"] = outcome.error != nullptr ? Json(ErrorText(outcome.error)) : Json(nullptr);
-  j["help"] = outcome.help;
-  j["EntryState"] = c.EntryState;
-  j["Mode"] = c.Mode;
-  j["FindDilConc"] = c.FindDilConc;
-  j["Step"] = c.Step;
-  j["Sign"] = CharText(c.Sign);
-  j["Ten"] = c.Ten;
-  j["Thousand"] = c.Thousand;
-  j["TenThousand"] = c.TenThousand;
-  j["Million"] = c.Million;
-  j["FormulaWt"] = c.FormulaWt;
-  j["EquivWt"] = c.EquivWt;
-  j["IonAtomicWt"] = c.IonAtomicWt;
-  j["AtomsPerMole"] = c.AtomsPerMole;
-  j["FinalDensity"] = c.FinalDensity;
-  j["OrigVolume"] = c.OrigVolume;
-  j["OrigConc"] = c.OrigConc;
-  j["OrigDensity"] = c.OrigDensity;
-  j["IonFactor"] = c.IonFactor;
-  j["Volume"] = c.Volume;
-  j["Weight"] = c.Weight;
-  j["Conc"] = c.Conc;
-  j["ConcUnit"] = CharText(c.ConcUnit);
-  j["OrigConcUnit"] = CharText(c.OrigConcUnit);
-  j["Letters"] = std::string(c.Letters.View());
-  j["Digits"] = std::string(c.Digits.View());
+  j["error"] = outcome.Fault ? Json(std::string(ErrorText(*outcome.Fault))) : Json(nullptr);
+  j["help"] = outcome.Help;
+  ForEachField(c, [&j](const char* name, const auto& value) { j[name] = FieldJson(value); });
   return j.dump();
 }
 

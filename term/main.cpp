@@ -9,6 +9,7 @@
 #include "Batch.h"
 #include "FormulaWeight.h"
 #include "Interactive.h"
+#include "Version.h"
 
 namespace {
 
@@ -54,7 +55,9 @@ int main(int argc, char** argv) {
       Print(stdout, kUsage);
       return 0;
     } else if (options && arg == "--version") {
-      Print(stdout, "quorvel-term 1.0.0.1\n");
+      Print(stdout, "quorvel-term ");
+      Print(stdout, quorvel::kFileVersion);
+      Print(stdout, "\n");
       return 0;
     } else if (options && arg.size() > 1 && arg.front() == '-') {
       Print(stderr, "quorvel-term: unknown option '");

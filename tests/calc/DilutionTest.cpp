@@ -5,6 +5,7 @@
 namespace quorvel::testing {
 namespace {
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Pairs, KeyCaseTest,
     ::testing::Values(
@@ -16,7 +17,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"IonFromMolar", "D\nY\n1L\n100I\n1M\n1\n58.44\n35.45\n1\n", " 2.8208744711ML"},
         KeyCase{"PpmFromPercent", "D\nY\n1L\n100P\n10%\n1.2\n1\n", " 833.3333333333UL"},
         KeyCase{"PpmFromIon", "D\nY\n1L\n100P\n1000I\n1\n1\n58.44\n35.45\n1\n",
-                " 60.6605065024ML", {{"ConcUnit", 0}, {"Mode", 6}}},
+                " 60.6605065024ML", {{"ConcUnit", 0}, {"Mode", modes::kResultShown}}},
         KeyCase{"MolarFromWeightPerVolume", "D\nY\n5L\n1M\n10W\n58.44\n", " 2.922L"},
         KeyCase{"NormalFromMolar", "D\nY\n1L\n1N\n1M\n49.04\n98.08\n", " 500ML"},
         KeyCase{"NormalFromPercent", "D\nY\n1L\n0.1N\n10%\n1.2\n40\n", " 33.3333333333ML"},
@@ -26,6 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"PercentFromNormal", "D\nY\n1L\n4%\n2N\n1\n40\n", " 500ML"},
         KeyCase{"ZeroDesiredGivesZero", "D\nY\n1L\n0M\n2N\n49.04\n98.08\n", " 0UL"}),
     RowName{});
+// clang-format on
 
 }  // namespace
 }  // namespace quorvel::testing

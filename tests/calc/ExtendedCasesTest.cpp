@@ -59,6 +59,7 @@ TEST_P(ArithmeticCaseTest, GivesTheX87Result) {
   EXPECT_EQ(Outcome::Run([&] { return Apply(c.Op, c.A, c.B); }), c.Expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Extended, ArithmeticCaseTest,
     ::testing::Values(
@@ -127,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                        Fault(FloatFault::Overflow)},
         ArithmeticCase{"SumJustBelowOverflow", kMax, '+', E(0x7fbd, kOnes), V(0x7ffe, kOnes)}),
     CaseName{});
+// clang-format on
 
 struct ToDoubleCase {
   const char* Name;
@@ -145,6 +147,7 @@ Outcome D(std::uint64_t bits) {
   return Outcome::Of(std::bit_cast<double>(bits));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Extended, ToDoubleCaseTest,
     ::testing::Values(
@@ -179,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         ToDoubleCase{"Infinity", E(0x7fff, kTop), Fault(FloatFault::Overflow)},
         ToDoubleCase{"NotANumber", E(0x7fff, 0xc000000000000000), Fault(FloatFault::Invalid)}),
     CaseName{});
+// clang-format on
 
 struct FromDoubleCase {
   const char* Name;
@@ -193,6 +197,7 @@ TEST_P(FromDoubleCaseTest, IsExact) {
   EXPECT_EQ(Outcome::Of(Extended::FromDouble(GetParam().Value)), GetParam().Expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Extended, FromDoubleCaseTest,
     ::testing::Values(
@@ -203,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         FromDoubleCase{"LargestDenormal", 0x0.fffffffffffffp-1022, V(0x3c00, 0xfffffffffffff000)},
         FromDoubleCase{"SmallestDenormal", -0x0.0000000000001p-1022, V(0xbbcd, kTop)}),
     CaseName{});
+// clang-format on
 
 }  // namespace
 }  // namespace quorvel::testing

@@ -19,7 +19,7 @@ namespace quorvel::testing {
 
 class ExtendedSamples {
  public:
-  explicit ExtendedSamples(std::uint64_t seed) : rng_(seed) {}
+  explicit ExtendedSamples(std::uint64_t seed) : Rng(seed) {}
 
   /// Any finite double, of a randomly chosen kind.
   double AnyDouble() { return (this->*Pick(kDoubleKinds))(); }
@@ -50,7 +50,7 @@ class ExtendedSamples {
       const std::uint64_t halfUp = divisor / 2 + 1;
       const std::uint64_t quot = (0 - halfUp) * inverse;
       const U128 product = U128::Mul(quot, divisor) + U128{0, halfUp};
-      const std::uint64_t dividend = product.hi;
+      const std::uint64_t dividend = product.Hi;
       if (quot >> 63 != 0 && dividend >> 63 != 0 && dividend < divisor) {
         const auto exp = static_cast<int>(Below(0x7ffe)) + 1;
         return {WithExp(exp, dividend), WithExp(exp + Between(-64, 64), divisor)};
@@ -64,9 +64,9 @@ class ExtendedSamples {
     return WithExp(kCentres[Below(kCentres.size())] + Between(-3, 3), TieAt(Significand()));
   }
   std::uint64_t Below(std::uint64_t n) {
-    return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(rng_);
+    return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(Rng);
   }
-  int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(Rng); }
 
  private:
   using DoubleKind = double (ExtendedSamples::*)();
@@ -77,7 +77,7 @@ class ExtendedSamples {
     return kinds[Below(kinds.size())];
   }
 
-  std::uint64_t Bits() { return rng_(); }
+  std::uint64_t Bits() { return Rng(); }
   std::uint16_t Sign() { return (Bits() & 1U) != 0 ? 0x8000 : 0; }
   std::uint16_t Flip(Extended a) { return static_cast<std::uint16_t>(Sign() ^ a.SignExponent()); }
   double Signed(double v) { return Sign() != 0 ? -v : v; }
@@ -147,7 +147,7 @@ class ExtendedSamples {
       &ExtendedSamples::FromDouble, &ExtendedSamples::Anywhere,   &ExtendedSamples::NearOne,
       &ExtendedSamples::Tied,       &ExtendedSamples::NearBottom, &ExtendedSamples::NearTop};
 
-  std::mt19937_64 rng_;
+  std::mt19937_64 Rng;
 };
 
 }  // namespace quorvel::testing

@@ -86,14 +86,14 @@ Outcome Expected(const Operation& op, Extended a, Extended b) {
 
 class HardwareTest : public ::testing::Test {
  protected:
-  ExtendedSamples samples_{0x51a7e5eedULL};
+  ExtendedSamples Samples{0x51a7e5eedULL};
 
   /// True while failures are few enough to go on; each failure is reported with its operands.
   bool Agree(const Outcome& ours, const Outcome& expected,
              const std::function<std::string()>& what) {
     if (ours == expected) return true;
     ADD_FAILURE() << what() << ": ours " << ours << ", the x87's " << expected;
-    return ++failures_ < kReportedFailures;
+    return ++Failures < kReportedFailures;
   }
   /// Compares one operation; false once too many have failed.
   bool AgreeOn(const Operation& op, Extended a, Extended b) {
@@ -112,12 +112,12 @@ class HardwareTest : public ::testing::Test {
   }
 
  private:
-  int failures_ = 0;
+  int Failures = 0;
 };
 
 TEST_F(HardwareTest, FromDoubleIsExact) {
   for (int i = 0; i < Count(1'000'000); ++i) {
-    const double d = samples_.AnyDouble();
+    const double d = Samples.AnyDouble();
     if (!Agree(Outcome::Of(Extended::FromDouble(d)), Expected(static_cast<long double>(d)),
                [&] { return "FromDouble(" + std::to_string(d) + ")"; })) {
       return;
@@ -127,15 +127,15 @@ TEST_F(HardwareTest, FromDoubleIsExact) {
 
 TEST_F(HardwareTest, ToDoubleRoundsOnce) {
   for (int i = 0; i < Count(1'000'000); ++i) {
-    const Extended e = i % 2 == 0 ? samples_.NearDoubleRange() : samples_.AnyExtended();
+    const Extended e = i % 2 == 0 ? Samples.NearDoubleRange() : Samples.AnyExtended();
     if (!AgreeOnToDouble(e)) return;
   }
 }
 
 TEST_F(HardwareTest, ArithmeticOnDoubles) {
   for (int i = 0; i < Count(500'000); ++i) {
-    const Extended a = Extended::FromDouble(samples_.AnyDouble());
-    const Extended b = Extended::FromDouble(samples_.AnyDouble());
+    const Extended a = Extended::FromDouble(Samples.AnyDouble());
+    const Extended b = Extended::FromDouble(Samples.AnyDouble());
     for (const Operation& op : kOperations) {
       if (!AgreeOn(op, a, b)) return;
     }
@@ -144,12 +144,12 @@ TEST_F(HardwareTest, ArithmeticOnDoubles) {
 
 TEST_F(HardwareTest, ArithmeticOnExtended) {
   for (int i = 0; i < Count(500'000); ++i) {
-    const Extended a = samples_.AnyExtended();
-    const Extended b = samples_.PartnerOf(a);
+    const Extended a = Samples.AnyExtended();
+    const Extended b = Samples.PartnerOf(a);
     for (const Operation& op : kOperations) {
       if (!AgreeOn(op, a, b) || !AgreeOn(op, b, a)) return;
     }
-    const auto [dividend, divisor] = samples_.NearTieQuotient();
+    const auto [dividend, divisor] = Samples.NearTieQuotient();
     if (!AgreeOn(kOperations.back(), dividend, divisor)) return;  // the division
   }
 }
@@ -160,11 +160,11 @@ TEST_F(HardwareTest, ChainsOfOperations) {
       xconst::kOunceGrams,   xconst::kPoundGrams, xconst::kFlOunceLitres, xconst::kQuartLitres,
       xconst::kGallonLitres, xconst::kOneTenth,   xconst::kHundred};
   for (int chain = 0; chain < Count(100'000); ++chain) {
-    Extended x = Extended::FromDouble(samples_.AnyDouble());
+    Extended x = Extended::FromDouble(Samples.AnyDouble());
     for (int step = 0; step < 8; ++step) {
-      const Extended y = samples_.Below(3) == 0 ? kConstants[samples_.Below(kConstants.size())]
-                                                : Extended::FromDouble(samples_.AnyDouble());
-      const Operation& op = kOperations[samples_.Below(kOperations.size())];
+      const Extended y = Samples.Below(3) == 0 ? kConstants[Samples.Below(kConstants.size())]
+                                               : Extended::FromDouble(Samples.AnyDouble());
+      const Operation& op = kOperations[Samples.Below(kOperations.size())];
       const Outcome expected = Expected(op, x, y);
       if (!AgreeOn(op, x, y)) return;
       if (expected.Faulted) break;
@@ -197,6 +197,7 @@ TEST_P(ConstantTest, IsTheNearestExtended) {
 #endif
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Arith, ConstantTest,
     ::testing::Values(ConstantCase{"OunceGrams", xconst::kOunceGrams, 28.35L},
@@ -207,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConstantCase{"OneTenth", xconst::kOneTenth, 0.1L},
                       ConstantCase{"Hundred", xconst::kHundred, 100.0L}),
     CaseName{});
+// clang-format on
 
 }  // namespace
 }  // namespace quorvel::testing

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "Calc.h"
+#include "Press.h"
 
 namespace quorvel::testing {
 
@@ -14,9 +14,9 @@ inline constexpr std::string_view kMainPromptLine = " FIND V,W,DIL,CNC";
 
 /// Every text that asks something, with the steps it may be asked for.
 struct Prompt {
-  Str text;
-  std::uint8_t step;
-  std::uint8_t otherStep;
+  Str Text;
+  std::uint8_t Step;
+  std::uint8_t OtherStep;
 };
 
 inline constexpr std::array<Prompt, 21> kPrompts = {{
@@ -46,29 +46,24 @@ inline constexpr std::array<Prompt, 21> kPrompts = {{
 /// True when Letters holds a question and Step is a step that question is asked for.
 inline bool AsksPendingQuestion(const TCalcDlg& calc) {
   for (const Prompt& prompt : kPrompts) {
-    if (calc.Letters == LoadStr(prompt.text)) {
-      return calc.Step == prompt.step || calc.Step == prompt.otherStep;
+    if (calc.Letters == LoadStr(prompt.Text)) {
+      return calc.Step == prompt.Step || calc.Step == prompt.OtherStep;
     }
   }
   return false;
-}
-
-/// The caption a typed byte becomes: line feed and carriage return are the Enter key, every other
-/// byte is a one-character caption.
-inline std::string_view CaptionOf(const char& byte) {
-  if (byte == '\n' || byte == '\r') return "Enter";
-  return {&byte, 1};
 }
 
 /// The state's own rules, true between any two keys. Returns what is broken, or nullptr.
 inline const char* BrokenStateRule(const TCalcDlg& calc) {
   if (calc.Digits.size() > 15) return "Digits holds more than 15 characters";
   if (calc.Letters.size() > 30) return "Letters holds more than 30 characters";
-  if (calc.EntryState > 1) return "EntryState is neither 0 nor 1 between keys";
+  if (calc.EntryState > entry::kEditing)
+    return "EntryState is neither fresh nor editing between keys";
   if (calc.Sign != ' ' && calc.Sign != '-') return "Sign is neither a blank nor a minus";
   if (calc.Mode > modes::kResultShown) return "Mode is out of range";
   const bool asking = calc.Mode >= modes::kFindVolume && calc.Mode <= modes::kDensity;
-  if (asking && (calc.Step < 1 || calc.Step > steps::kLast)) return "no question pending in Modes 1-5";
+  if (asking && (calc.Step < 1 || calc.Step > steps::kLast))
+    return "no question pending in Modes 1-5";
   if (!asking && calc.Step != steps::kNone) return "a question is pending in Mode 0 or 6";
   return nullptr;
 }
@@ -79,17 +74,12 @@ inline const char* PressAndCheck(TCalcDlg& calc, char byte) {
   const ShortString<46> lineBefore = calc.Edit1;
   const std::uint8_t modeBefore = calc.Mode;
   const std::uint8_t stepBefore = calc.Step;
-  const std::string_view caption = CaptionOf(byte);
-  const bool accepted = caption == "Enter" && calc.EntryState == 1;
-  bool raised = false;
-  try {
-    calc.SpeedButton1Click(caption);
-  } catch (const FloatError&) {
-    raised = true;
-  }
+  const bool enter = byte == '\n' || byte == '\r';
+  const bool accepted = enter && calc.EntryState == entry::kEditing;
+  const bool raised = Press(calc, byte).has_value();
   if (const char* broken = BrokenStateRule(calc)) return broken;
   if (raised) {
-    if (caption != "Enter") return "a key other than Enter raised a FloatError";
+    if (!enter) return "a key other than Enter raised a FloatError";
     if (!(calc.Edit1 == lineBefore)) return "a FloatError changed the display line";
     if (calc.Mode != modeBefore || calc.Step != stepBefore) {
       return "a FloatError did not leave its question pending";
@@ -101,13 +91,13 @@ inline const char* PressAndCheck(TCalcDlg& calc, char byte) {
   composed.Append(calc.Digits.View());
   composed.Append(calc.Letters.View());
   if (!(calc.Edit1 == composed)) return "Edit1 is not Sign, Digits and Letters joined";
-  if (caption == "Enter" && modeBefore == modes::kResultShown &&
+  if (enter && modeBefore == modes::kResultShown &&
       (calc.Mode != modes::kCommand || calc.Edit1.View() != kMainPromptLine)) {
     return "Enter after a result did not return to the main prompt";
   }
   // An answer that cannot be used is asked for again, never left without a question.
   if (accepted && calc.Mode != modes::kResultShown &&
-      (calc.EntryState != 0 || !AsksPendingQuestion(calc))) {
+      (calc.EntryState != entry::kFresh || !AsksPendingQuestion(calc))) {
     return "an accepted Enter led neither to a question nor to a result";
   }
   return nullptr;

@@ -1,48 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "KeyCase.h"
 
+#include <type_traits>
+
 namespace quorvel::testing {
 
 double FieldValue(const TCalcDlg& c, std::string_view name) {
-  struct Entry {
-    std::string_view name;
-    double value;
-  };
-  const Entry entries[] = {
-      {"EntryState", static_cast<double>(c.EntryState)},
-      {"Mode", static_cast<double>(c.Mode)},
-      {"FindDilConc", static_cast<double>(c.FindDilConc)},
-      {"Step", static_cast<double>(c.Step)},
-      {"Sign", static_cast<double>(c.Sign)},
-      {"FormulaWt", c.FormulaWt},
-      {"EquivWt", c.EquivWt},
-      {"IonAtomicWt", c.IonAtomicWt},
-      {"AtomsPerMole", c.AtomsPerMole},
-      {"FinalDensity", c.FinalDensity},
-      {"OrigVolume", c.OrigVolume},
-      {"OrigConc", c.OrigConc},
-      {"OrigDensity", c.OrigDensity},
-      {"IonFactor", c.IonFactor},
-      {"Volume", c.Volume},
-      {"Weight", c.Weight},
-      {"Conc", c.Conc},
-      {"ConcUnit", static_cast<double>(c.ConcUnit)},
-      {"OrigConcUnit", static_cast<double>(c.OrigConcUnit)},
-  };
-  for (const Entry& e : entries) {
-    if (e.name == name) return e.value;
-  }
-  ADD_FAILURE() << "no field " << name;
-  return 0;
+  double found = 0;
+  bool known = false;
+  ForEachField(c, [&](std::string_view field, const auto& value) {
+    if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(value)>>) {
+      if (field != name) return;
+      found = static_cast<double>(value);
+      known = true;
+    }
+  });
+  if (!known) ADD_FAILURE() << "no numeric field " << name;
+  return found;
 }
 
 void ExpectKeyCase(const KeyCase& row) {
   TCalcDlg calc;
-  const std::string error = Type(calc, row.keys);
-  EXPECT_EQ(Display(calc), row.display);
-  EXPECT_EQ(error, row.error);
-  for (const FieldIs& f : row.fields) {
-    EXPECT_DOUBLE_EQ(FieldValue(calc, f.field), f.value) << f.field;
+  const std::string error = Type(calc, row.Keys);
+  EXPECT_EQ(Display(calc), row.Display);
+  EXPECT_EQ(error, row.Error);
+  for (const FieldIs& f : row.Fields) {
+    EXPECT_DOUBLE_EQ(FieldValue(calc, f.Field), f.Value) << f.Field;
   }
 }
 

@@ -10,16 +10,16 @@
 namespace quorvel::testing {
 
 struct FieldIs {
-  const char* field;  // a state field by its name; characters compare by their code
-  double value;
+  const char* Field;  // a state field by its name; characters compare by their code
+  double Value;
 };
 
 struct KeyCase {
-  const char* name;
-  const char* keys;     // '\n' is Enter; blanks are no key, so they may separate answers
-  const char* display;  // Edit1 after the last key
-  std::vector<FieldIs> fields = {};
-  const char* error = "";  // the run-time text the last key raised
+  const char* Name;
+  const char* Keys;     // '\n' is Enter; blanks are no key, so they may separate answers
+  const char* Display;  // Edit1 after the last key
+  std::vector<FieldIs> Fields = {};
+  const char* Error = "";  // the run-time text the last key raised
 };
 
 /// A state field by its name, as a number (characters by their code).

@@ -8,10 +8,10 @@ namespace quorvel::testing {
 namespace {
 
 struct EditCase {
-  const char* name;
-  const char* keys;  // typed at a fresh question ("WT DESIRED ?")
-  const char* digits;
-  const char* letters;
+  const char* Name;
+  const char* Keys;  // typed at a fresh question ("WT DESIRED ?")
+  const char* Digits;
+  const char* Letters;
 };
 
 class EditingTest : public ::testing::TestWithParam<EditCase> {};
@@ -20,12 +20,13 @@ TEST_P(EditingTest, LeavesEntry) {
   TCalcDlg calc;
   Type(calc, "V\n");
   ASSERT_EQ(Display(calc), " WT DESIRED ?");
-  Type(calc, GetParam().keys);
-  EXPECT_EQ(calc.Digits.View(), GetParam().digits);
-  EXPECT_EQ(calc.Letters.View(), GetParam().letters);
-  EXPECT_EQ(Display(calc), std::string(" ") + GetParam().digits + GetParam().letters);
+  Type(calc, GetParam().Keys);
+  EXPECT_EQ(calc.Digits.View(), GetParam().Digits);
+  EXPECT_EQ(calc.Letters.View(), GetParam().Letters);
+  EXPECT_EQ(Display(calc), std::string(" ") + GetParam().Digits + GetParam().Letters);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Keys, EditingTest,
     ::testing::Values(
@@ -47,16 +48,20 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"LessThanErases", "12<", "1", ""},
         EditCase{"LettersOnlyErasedLeaveDigitsEmpty", "G\b\b", "", ""},
         EditCase{"PercentAndQuestionAreLetters", "%?", "", "%?"},
-        EditCase{"OtherCharactersIgnored", "1 -,\x1b" "2", "12", ""},
+        EditCase{"OtherCharactersIgnored", "1 -2", "12", ""},
+        EditCase{"CommaIsThePoint", "1,5", "1.5", ""},
+        EditCase{"CommaAfterPointIgnored", "1.5,2", "1.52", ""},
+        EditCase{"CommaFirstGetsZero", ",25", "0.25", ""},
         EditCase{"Latin1IsNoKey", "1\xe9\xc0" "2", "12", ""}),
     RowName{});
+// clang-format on
 
 TEST(Keys, BackspaceAndEnterDoNothingAtFreshQuestion) {
   TCalcDlg calc;
   Type(calc, "V\n\b\n");
   EXPECT_EQ(Display(calc), " WT DESIRED ?");
-  EXPECT_EQ(calc.Step, 1);
-  EXPECT_EQ(calc.EntryState, 0);
+  EXPECT_EQ(calc.Step, steps::kWtDesired);
+  EXPECT_EQ(calc.EntryState, entry::kFresh);
 }
 
 TEST(Keys, NulAndEmptyCaptionChangeNothing) {
@@ -64,7 +69,7 @@ TEST(Keys, NulAndEmptyCaptionChangeNothing) {
   calc.SpeedButton1Click(std::string_view("\0", 1));
   calc.SpeedButton1Click("");
   EXPECT_EQ(Display(calc), " FIND V,W,DIL,CNC");
-  EXPECT_EQ(calc.EntryState, 0);
+  EXPECT_EQ(calc.EntryState, entry::kFresh);
 }
 
 TEST(Keys, KeypadCaptions) {
@@ -81,9 +86,9 @@ TEST(Keys, KeypadCaptions) {
 
 TEST(State, StartValues) {
   TCalcDlg calc;
-  EXPECT_EQ(calc.Mode, 0);
-  EXPECT_EQ(calc.EntryState, 0);
-  EXPECT_EQ(calc.Step, 0);
+  EXPECT_EQ(calc.Mode, modes::kCommand);
+  EXPECT_EQ(calc.EntryState, entry::kFresh);
+  EXPECT_EQ(calc.Step, steps::kNone);
   for (double f : {calc.Volume, calc.Weight, calc.Conc, calc.OrigConc}) EXPECT_EQ(f, -1.0);
   EXPECT_EQ(calc.FinalDensity, 1.0);
   EXPECT_EQ(calc.OrigDensity, 1.0);
@@ -96,11 +101,11 @@ TEST(State, StartValues) {
 TEST(State, AskForCutsAtThirtyAndKeepsEntry) {
   TCalcDlg calc;
   Type(calc, "12");
-  calc.AskFor("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 7);
+  calc.AskFor("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", steps::kVIsSolution);
   EXPECT_EQ(calc.Letters.View(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
-  EXPECT_EQ(calc.Step, 7);
+  EXPECT_EQ(calc.Step, steps::kVIsSolution);
   EXPECT_EQ(calc.Digits.View(), "12");
-  EXPECT_EQ(calc.EntryState, 1);
+  EXPECT_EQ(calc.EntryState, entry::kEditing);
 }
 
 TEST(State, FirstLetterOfDigitsOnlyIsNul) {

@@ -15,10 +15,10 @@ namespace quorvel::testing {
 namespace {
 
 struct ShowCase {
-  const char* name;
-  double value;
-  char sign;
-  const char* digits;
+  const char* Name;
+  double Value;
+  char Sign;
+  const char* Digits;
 };
 
 class ShowNumberTest : public ::testing::TestWithParam<ShowCase> {};
@@ -26,11 +26,12 @@ class ShowNumberTest : public ::testing::TestWithParam<ShowCase> {};
 TEST_P(ShowNumberTest, SetsSignAndDigits) {
   TCalcDlg calc;
   calc.Sign = '?';
-  calc.ShowNumber(GetParam().value);
-  EXPECT_EQ(calc.Sign, GetParam().sign);
-  EXPECT_EQ(calc.Digits.View(), GetParam().digits);
+  calc.ShowNumber(GetParam().Value);
+  EXPECT_EQ(calc.Sign, GetParam().Sign);
+  EXPECT_EQ(calc.Digits.View(), GetParam().Digits);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Values, ShowNumberTest,
     ::testing::Values(
@@ -60,15 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"NegativeZeroHasNoMinus", -0.0, ' ', "0"},
         ShowCase{"SmallestDenormalIsZero", 4.9406564584124654e-324, ' ', "0"}),
     RowName{});
+// clang-format on
 
 TEST(ShowNumber, ErrorSetsTheErrorState) {
   TCalcDlg calc;
   Type(calc, "V\n5G\n");
   calc.Letters.Assign("KG");
   calc.ShowNumber(1e15);
-  EXPECT_EQ(calc.EntryState, 2);
-  EXPECT_EQ(calc.Mode, 0);
-  EXPECT_EQ(calc.Step, 0);
+  EXPECT_EQ(calc.EntryState, entry::kError);
+  EXPECT_EQ(calc.Mode, modes::kCommand);
+  EXPECT_EQ(calc.Step, steps::kNone);
   EXPECT_EQ(calc.Weight, -1.0);
   EXPECT_EQ(calc.Conc, -1.0);
   EXPECT_EQ(calc.Letters.View(), "KG");  // the label stays
@@ -83,7 +85,7 @@ TEST(FormatFixed10, MatchesExactExpansionOnRandomValues) {
   for (int i = 0; i < 200000; ++i) {
     double v = std::pow(10.0, exponent(rng)) * (rng() % 2 ? 1 : -1);
     if (i % 4 == 0) v = std::round(v * 1e11) / 1e11;  // near ties
-    if (v == 0 || std::fabs(v) >= 1e15) continue;  // -0 shows without a minus
+    if (v == 0 || std::fabs(v) >= 1e15) continue;     // -0 shows without a minus
     FixedText ours;
     ASSERT_TRUE(FormatFixed10(v, ours));
     std::snprintf(ref, sizeof ref, "%.10f", v);
@@ -97,23 +99,24 @@ TEST(FormatFixed10, MatchesExactExpansionOnRandomValues) {
 }
 
 struct ReadCase {
-  const char* name;
-  char sign;
-  const char* digits;
-  double value;
+  const char* Name;
+  char Sign;
+  const char* Digits;
+  double Value;
 };
 
 class ReadEntryTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadEntryTest, Reads) {
   TCalcDlg calc;
-  calc.Sign = GetParam().sign;
-  calc.Digits.Assign(GetParam().digits);
+  calc.Sign = GetParam().Sign;
+  calc.Digits.Assign(GetParam().Digits);
   double field = 99;
   calc.ReadEntry(field);
-  EXPECT_EQ(field, GetParam().value);
+  EXPECT_EQ(field, GetParam().Value);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Entries, ReadEntryTest,
     ::testing::Values(ReadCase{"Plain", ' ', "58.44", 58.44},
@@ -126,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"NearestDouble", ' ', "0.1", 0.1},
                       ReadCase{"TinyFraction", ' ', "0.000000000001", 1e-12}),
     RowName{});
+// clang-format on
 
 TEST(ReadEntry, LettersOnlyAnswerReadsZero) {
   TCalcDlg calc;

@@ -22,26 +22,28 @@ constexpr std::size_t kMaxKeys = 120;
 // Keys drawn by class, weighted towards what moves a calculation on, with some bytes of any
 // value. Some whole numbers come from a short list: a random walk would hardly type a full
 // percent or the extremes of the display by itself.
-enum class Draw : unsigned char { OneOf, AnyByte, Number };
+enum class DrawKind : unsigned char { OneOf, AnyByte, Number };
 
 struct KeyClass {
-  double weight;
-  Draw draw;
-  std::string_view keys;  // for OneOf
+  double Weight;
+  DrawKind Draw;
+  std::string_view Keys;  // for OneOf
 };
 
-constexpr std::array<KeyClass, 11> kKeyClasses = {{
-    {16, Draw::OneOf, "\n"},          // Enter
-    {5, Draw::OneOf, "VWCDH"},        // command letters
-    {22, Draw::OneOf, "0123456789"},  // digits
-    {4, Draw::OneOf, "."},
-    {12, Draw::OneOf, "UMGKOLQA"},    // weight and volume unit letters
-    {10, Draw::OneOf, "MN%WPI"},      // kinds
-    {9, Draw::OneOf, "YN"},
-    {3, Draw::OneOf, "\b<"},          // Backspace
-    {1, Draw::OneOf, "?"},
-    {3, Draw::AnyByte, {}},
-    {3, Draw::Number, {}},
+constexpr std::array<KeyClass, 13> kKeyClasses = {{
+    {16, DrawKind::OneOf, "\n"},          // Enter
+    {5, DrawKind::OneOf, "VWCDH"},        // command letters
+    {22, DrawKind::OneOf, "0123456789"},  // digits
+    {4, DrawKind::OneOf, "."},
+    {12, DrawKind::OneOf, "UMGKOLQA"},  // weight and volume unit letters
+    {10, DrawKind::OneOf, "MN%WPI"},    // kinds
+    {9, DrawKind::OneOf, "YN"},
+    {3, DrawKind::OneOf, "\b<"},   // Backspace
+    {2, DrawKind::OneOf, ","},     // the decimal comma
+    {1, DrawKind::OneOf, "\x1b"},  // Esc
+    {1, DrawKind::OneOf, "?"},
+    {3, DrawKind::AnyByte, {}},
+    {3, DrawKind::Number, {}},
 }};
 
 constexpr std::array<std::string_view, 5> kNumbers = {"100", "58.44", "0.1", "999999999999999",
@@ -49,10 +51,10 @@ constexpr std::array<std::string_view, 5> kNumbers = {"100", "58.44", "0.1", "99
 
 class KeyDraw {
  public:
-  explicit KeyDraw(std::uint32_t seed) : random_(seed) {
+  explicit KeyDraw(std::uint32_t seed) : Random(seed) {
     std::array<double, kKeyClasses.size()> weights{};
-    for (std::size_t i = 0; i < kKeyClasses.size(); ++i) weights[i] = kKeyClasses[i].weight;
-    classes_ = std::discrete_distribution<std::size_t>(weights.begin(), weights.end());
+    for (std::size_t i = 0; i < kKeyClasses.size(); ++i) weights[i] = kKeyClasses[i].Weight;
+    Classes = std::discrete_distribution<std::size_t>(weights.begin(), weights.end());
   }
 
   std::string Sequence() {
@@ -64,20 +66,20 @@ class KeyDraw {
 
  private:
   void Append(std::string& keys) {
-    const KeyClass& drawn = kKeyClasses[classes_(random_)];
-    switch (drawn.draw) {
-      case Draw::OneOf: keys += drawn.keys[Index(drawn.keys.size())]; break;
-      case Draw::AnyByte: keys += static_cast<char>(Index(256)); break;
-      case Draw::Number: keys += kNumbers[Index(kNumbers.size())]; break;
+    const KeyClass& drawn = kKeyClasses[Classes(Random)];
+    switch (drawn.Draw) {
+      case DrawKind::OneOf: keys += drawn.Keys[Index(drawn.Keys.size())]; break;
+      case DrawKind::AnyByte: keys += static_cast<char>(Index(256)); break;
+      case DrawKind::Number: keys += kNumbers[Index(kNumbers.size())]; break;
     }
   }
 
   std::size_t Index(std::size_t count) {
-    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(Random);
   }
 
-  std::mt19937 random_;
-  std::discrete_distribution<std::size_t> classes_;
+  std::mt19937 Random;
+  std::discrete_distribution<std::size_t> Classes;
 };
 
 // A key sequence as C-escaped text, to paste into a regression test.

@@ -6,13 +6,13 @@ namespace quorvel::testing {
 namespace {
 
 struct ResultCase {
-  const char* name;
-  std::uint8_t mode;
-  char target;  // OrigConcUnit: the density command's target
-  char kind;    // ConcUnit
-  bool findConc;
-  double value;  // into Weight, Volume, Conc or FinalDensity as the case shows it
-  const char* display;
+  const char* Name;
+  std::uint8_t Mode;
+  char Target;  // OrigConcUnit: the density command's target
+  char Kind;    // ConcUnit
+  bool FindConc;
+  double Value;  // into Weight, Volume, Conc or FinalDensity as the case shows it
+  const char* Display;
 };
 
 class ResultTest : public ::testing::TestWithParam<ResultCase> {};
@@ -20,22 +20,23 @@ class ResultTest : public ::testing::TestWithParam<ResultCase> {};
 TEST_P(ResultTest, LabelsAndScales) {
   const ResultCase& row = GetParam();
   TCalcDlg calc;
-  calc.Mode = row.mode;
+  calc.Mode = row.Mode;
   calc.Step = 3;
-  calc.OrigConcUnit = row.target;
-  calc.ConcUnit = row.kind;
-  calc.FindDilConc = row.findConc;
-  calc.Weight = calc.Volume = calc.Conc = calc.FinalDensity = row.value;
+  calc.OrigConcUnit = row.Target;
+  calc.ConcUnit = row.Kind;
+  calc.FindDilConc = row.FindConc;
+  calc.Weight = calc.Volume = calc.Conc = calc.FinalDensity = row.Value;
   calc.ShowResult();
   calc.SpeedButton1Click(" ");  // no key: only composes the line
-  EXPECT_EQ(Display(calc), row.display);
-  EXPECT_EQ(calc.Mode, 6);
-  EXPECT_EQ(calc.Step, 0);
-  EXPECT_EQ(calc.EntryState, 1);
+  EXPECT_EQ(Display(calc), row.Display);
+  EXPECT_EQ(calc.Mode, modes::kResultShown);
+  EXPECT_EQ(calc.Step, steps::kNone);
+  EXPECT_EQ(calc.EntryState, entry::kEditing);
   EXPECT_EQ(calc.ConcUnit, '\0');
   EXPECT_EQ(calc.OrigConcUnit, '\0');
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultTest,
     ::testing::Values(
@@ -68,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"IonPpm", 4, 0, 'I', false, 0.5, " 0.5IPPM"},
         ResultCase{"DilutionConcentration", 3, 0, 'M', true, 0.2, " 0.2M"}),
     RowName{});
+// clang-format on
 
 TEST(Result, InResultModeLeavesTheDisplayAlone) {
   TCalcDlg calc;
@@ -75,15 +77,15 @@ TEST(Result, InResultModeLeavesTheDisplayAlone) {
   calc.ShowResult();
   EXPECT_EQ(calc.Letters.View(), "ML");
   EXPECT_EQ(calc.Digits.View(), "855.5783709788");
-  EXPECT_EQ(calc.Mode, 6);
+  EXPECT_EQ(calc.Mode, modes::kResultShown);
 }
 
 TEST(Result, ErrorDisplayThenEnterStartsOver) {
   TCalcDlg calc;
   Type(calc, "V\n999999999999999KG\n0.0000000000001WV\n");
   EXPECT_EQ(Display(calc), " ERRORL");
-  EXPECT_EQ(calc.Mode, 6);
-  EXPECT_EQ(calc.EntryState, 1);
+  EXPECT_EQ(calc.Mode, modes::kResultShown);
+  EXPECT_EQ(calc.EntryState, entry::kEditing);
   Type(calc, "\n");
   EXPECT_EQ(Display(calc), " FIND V,W,DIL,CNC");
 }

@@ -5,28 +5,36 @@
 namespace quorvel::testing {
 namespace {
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     WeightUnits, KeyCaseTest,
     ::testing::Values(
-        KeyCase{"Microgram", "V\n5UG\n", " CONC DESIRED ?", {{"Weight", 5e-6}, {"Step", 2}}},
+        KeyCase{"Microgram", "V\n5UG\n", " CONC DESIRED ?",
+                {{"Weight", 5e-6}, {"Step", steps::kConcDesired}}},
         KeyCase{"Milligram", "V\n5MG\n", " CONC DESIRED ?", {{"Weight", 0.005}}},
         KeyCase{"Gram", "V\n5G\n", " CONC DESIRED ?", {{"Weight", 5}}},
         KeyCase{"Kilogram", "V\n5KG\n", " CONC DESIRED ?", {{"Weight", 5000}}},
         KeyCase{"Ounce", "V\n1OZ\n", " CONC DESIRED ?", {{"Weight", 28.35}}},
         KeyCase{"Pound", "V\n1LB\n", " CONC DESIRED ?", {{"Weight", 453.6}}},
         KeyCase{"GalAtWeightIsGram", "V\n2GAL\n", " CONC DESIRED ?", {{"Weight", 2}}},
-        KeyCase{"NoUnitAsksUnitList", "V\n5\n", " UG,MG,G,KG,OZ,LB", {{"Weight", 5}, {"Step", 1}}},
+        KeyCase{"NoUnitAsksUnitList", "V\n5\n", " UG,MG,G,KG,OZ,LB",
+                {{"Weight", 5}, {"Step", steps::kWtDesired}}},
         KeyCase{"UnitAfterListUsesStoredNumber", "V\n5\nKG\n", " CONC DESIRED ?",
                 {{"Weight", 5000}}},
         KeyCase{"NumberAtUnitListIgnored", "V\n5\n7MG\n", " CONC DESIRED ?", {{"Weight", 0.005}}},
-        KeyCase{"ZeroAsksAgain", "V\n0G\n", " WT DESIRED ?", {{"Weight", -1}, {"Step", 1}}},
+        KeyCase{"ZeroAsksAgain", "V\n0G\n", " WT DESIRED ?",
+                {{"Weight", -1}, {"Step", steps::kWtDesired}}},
         KeyCase{"AfterZeroReadFresh", "V\n0G\n3G\n", " CONC DESIRED ?", {{"Weight", 3}}},
-        KeyCase{"ConcentrationCommandAsksVolume", "C\n5G\n", " VOL DESIRED ?", {{"Step", 10}}},
-        KeyCase{"DensityTargetDAsksVolume", "H\nD\n5G\n", " VOL DESIRED ?", {{"Step", 10}}},
+        KeyCase{"ConcentrationCommandAsksVolume", "C\n5G\n", " VOL DESIRED ?",
+                {{"Step", steps::kVolDesired}}},
+        KeyCase{"DensityTargetDAsksVolume", "H\nD\n5G\n", " VOL DESIRED ?",
+                {{"Step", steps::kVolDesired}}},
         KeyCase{"DensityTargetVAsksDensity", "H\nV\n5G\n", " D ORIG SOLUTION",
-                {{"Step", 15}}}),
+                {{"Step", steps::kOrigDensity}}}),
     RowName{});
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     VolumeUnits, KeyCaseTest,
     ::testing::Values(
@@ -39,33 +47,39 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"LbAtVolumeIsLitre", "W\n2LB\n", " CONC DESIRED ?", {{"Volume", 2}}},
         KeyCase{"KgAtVolumeRefused", "W\n2KG\n", " UL,ML,L,OZ,QT,GAL", {{"Volume", 2}}},
         KeyCase{"LettersOnlyReadZero", "W\nML\n", " VOL DESIRED ?", {{"Volume", -1}}},
-        KeyCase{"ConcentrationAsksUnits", "C\n5G\n1L\n", " CONC. UNITS ?", {{"Step", 2}}},
+        KeyCase{"ConcentrationAsksUnits", "C\n5G\n1L\n", " CONC. UNITS ?",
+                {{"Step", steps::kConcDesired}}},
         KeyCase{"DensityFromWeightAndVolume", "H\nD\n10G\n8ML\n", " 1.25DENSITY",
-                {{"FinalDensity", 1.25}, {"Mode", 6}}},
-        KeyCase{"DensityTargetWAsksDensity", "H\nW\n2L\n", " D ORIG SOLUTION", {{"Step", 15}}},
+                {{"FinalDensity", 1.25}, {"Mode", modes::kResultShown}}},
+        KeyCase{"DensityTargetWAsksDensity", "H\nW\n2L\n", " D ORIG SOLUTION",
+                {{"Step", steps::kOrigDensity}}},
         KeyCase{"DensityRefusedUnitComputesNothing", "H\nD\n10G\n8\n", " UL,ML,L,OZ,QT,GAL",
-                {{"FinalDensity", 1}, {"Mode", 5}}},
+                {{"FinalDensity", 1}, {"Mode", modes::kDensity}}},
         KeyCase{"DensityRefusedUnitThenUnit", "H\nD\n10G\n8\nML\n", " 1.25DENSITY"},
-        KeyCase{"DilutionForVolumeAsksConc", "D\nY\n1L\n", " CONC DESIRED ?", {{"Step", 2}}},
+        KeyCase{"DilutionForVolumeAsksConc", "D\nY\n1L\n", " CONC DESIRED ?",
+                {{"Step", steps::kConcDesired}}},
         KeyCase{"DilutionRefusedUnitThenUnit", "D\nY\n1\nL\n", " CONC DESIRED ?",
                 {{"Volume", 1}}},
         KeyCase{"DilutionConcSameKindResult", "D\nN\nY\n0.1L\n2M\n1L\n", " 0.2M",
                 {{"Conc", 0.2}}},
         KeyCase{"DilutionConcPercentAsksDensity", "D\nN\nY\n0.1L\n2%\n1L\n", " D ORIG SOLUTION",
-                {{"Step", 15}}}),
+                {{"Step", steps::kOrigDensity}}}),
     RowName{});
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     OrigVolume, KeyCaseTest,
     ::testing::Values(
         KeyCase{"NoUnitAsksUnitList", "D\nN\nY\n2\n", " UL,ML,L,OZ,QT,GAL",
-                {{"Volume", -1}, {"Step", 13}}},
+                {{"Volume", -1}, {"Step", steps::kOrigVol}}},
         KeyCase{"NumberDoesNotSurviveRefusal", "D\nN\nY\n2\nML\n", " ORIG VOL ?",
-                {{"Volume", -1}, {"Step", 13}}},
+                {{"Volume", -1}, {"Step", steps::kOrigVol}}},
         KeyCase{"StoredAsOrigVolume", "D\nN\nY\n2\nML\n2L\n", " ORIG CONC ?",
-                {{"OrigVolume", 2}, {"Volume", -1}, {"Step", 14}}},
+                {{"OrigVolume", 2}, {"Volume", -1}, {"Step", steps::kOrigConc}}},
         KeyCase{"Millilitres", "D\nN\nY\n250ML\n", " ORIG CONC ?", {{"OrigVolume", 0.25}}}),
     RowName{});
+// clang-format on
 
 }  // namespace
 }  // namespace quorvel::testing

@@ -5,21 +5,28 @@
 namespace quorvel::testing {
 namespace {
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Answers, KeyCaseTest,
     ::testing::Values(
-        KeyCase{"YesAsksFinalDensity", "V\n10G\n10%\nY\n", " D FINAL SOLUTION", {{"Step", 9}}},
+        KeyCase{"YesAsksFinalDensity", "V\n10G\n10%\nY\n", " D FINAL SOLUTION",
+                {{"Step", steps::kFinalDensity}}},
         KeyCase{"YesWordCounts", "V\n10G\n10%\nYES\n", " D FINAL SOLUTION"},
-        KeyCase{"NoAsksSolvent", "V\n10G\n10%\nNO\n", " V=SOLVENT Y/N", {{"Step", 8}}},
-        KeyCase{"NoAgainAlternates", "V\n10G\n10%\nN\nN\n", " V=SOLUTION Y/N", {{"Step", 7}}},
-        KeyCase{"OtherLetterAsksAgain", "V\n10G\n10%\nX\n", " V=SOLUTION Y/N", {{"Step", 7}}},
-        KeyCase{"DigitAsksAgain", "V\n10G\n10%\nN\n5\n", " V=SOLVENT Y/N", {{"Step", 8}}},
+        KeyCase{"NoAsksSolvent", "V\n10G\n10%\nNO\n", " V=SOLVENT Y/N",
+                {{"Step", steps::kVIsSolvent}}},
+        KeyCase{"NoAgainAlternates", "V\n10G\n10%\nN\nN\n", " V=SOLUTION Y/N",
+                {{"Step", steps::kVIsSolution}}},
+        KeyCase{"OtherLetterAsksAgain", "V\n10G\n10%\nX\n", " V=SOLUTION Y/N",
+                {{"Step", steps::kVIsSolution}}},
+        KeyCase{"DigitAsksAgain", "V\n10G\n10%\nN\n5\n", " V=SOLVENT Y/N",
+                {{"Step", steps::kVIsSolvent}}},
         KeyCase{"SolventVolume", "V\n10G\n10%\nN\nY\n", " 90ML", {{"Conc", 10}}},
         KeyCase{"SolventWeight", "W\n0.9L\n10%\nN\nY\n", " 100G"},
         KeyCase{"SolventVolumeAtHundredPercent", "V\n10G\n100%\nN\nY\n", " 0UL"},
         KeyCase{"SolventAboveHundredIsNegative", "V\n10G\n200%\nN\nY\n", "-5000UL"},
         KeyCase{"SolventWeightAtHundredPercentFaults", "W\n1L\n100%\nN\nY\n", " Y",
-                {{"Step", 8}, {"Mode", 2}, {"Weight", -1}}, "Floating point division by zero"},
+                {{"Step", steps::kVIsSolvent}, {"Mode", modes::kFindWeight}, {"Weight", -1}},
+                "Floating point division by zero"},
         KeyCase{"SolventWeightAtMillionPpmFaults", "W\n1L\n1000000P\nN\nY\n", " Y", {},
                 "Floating point division by zero"},
         KeyCase{"AfterFaultSolutionPathWorks", "W\n1L\n100%\nN\nY\nN\nY\n1\n", " 1KG"},
@@ -28,16 +35,20 @@ INSTANTIATE_TEST_SUITE_P(
         // The ion percent becomes exactly 100: the formula faults and the stored concentration
         // stays unconverted, so the solution path later converts it once.
         KeyCase{"IonConversionKeptOnlyWithResult", "W\n1L\n500000I\n2\n1\n1\nN\nY\n", " Y",
-                {{"Conc", 50}, {"Step", 8}}, "Floating point division by zero"},
+                {{"Conc", 50}, {"Step", steps::kVIsSolvent}}, "Floating point division by zero"},
         KeyCase{"IonConversionNotRepeatedAfterFault", "W\n1L\n500000I\n2\n1\n1\nN\nY\nN\nY\n1\n",
                 " 1KG"},
         KeyCase{"DilutionFindVolume", "D\nY\n", " VOL DESIRED ?",
-                {{"FindDilConc", 0}, {"Step", 10}}},
-        KeyCase{"DilutionFindConc", "D\nN\nY\n", " ORIG VOL ?", {{"FindDilConc", 1}, {"Step", 13}}},
-        KeyCase{"DilutionNoAlternates", "D\nN\nN\n", " F DIL VOL Y/N", {{"Step", 11}}},
-        KeyCase{"DilutionOtherAsksAgain", "D\nN\nQ\n", " F DIL CONC Y/N", {{"Step", 12}}},
+                {{"FindDilConc", 0}, {"Step", steps::kVolDesired}}},
+        KeyCase{"DilutionFindConc", "D\nN\nY\n", " ORIG VOL ?",
+                {{"FindDilConc", 1}, {"Step", steps::kOrigVol}}},
+        KeyCase{"DilutionNoAlternates", "D\nN\nN\n", " F DIL VOL Y/N",
+                {{"Step", steps::kFindDilVol}}},
+        KeyCase{"DilutionOtherAsksAgain", "D\nN\nQ\n", " F DIL CONC Y/N",
+                {{"Step", steps::kFindDilConc}}},
         KeyCase{"DilutionDigitsDropped", "D\n5\n", " F DIL VOL Y/N"}),
     RowName{});
+// clang-format on
 
 }  // namespace
 }  // namespace quorvel::testing

@@ -5,11 +5,12 @@
 namespace quorvel::testing {
 namespace {
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Densities, KeyCaseTest,
     ::testing::Values(
         KeyCase{"ZeroAsksAgain", "V\n10G\n10%\nY\n0\n", " D FINAL SOLUTION",
-                {{"FinalDensity", -1}, {"Step", 9}}},
+                {{"FinalDensity", -1}, {"Step", steps::kFinalDensity}}},
         KeyCase{"AfterZeroReadFresh", "V\n10G\n10%\nY\n0\n1.07\n", " 93.4579439252ML"},
         KeyCase{"VolumeOfSolution", "V\n10G\n10%\nY\n1.07\n", " 93.4579439252ML"},
         KeyCase{"WeightOfSolution", "W\n1L\n10%\nY\n1.07\n", " 107G"},
@@ -18,7 +19,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ConcPercent", "C\n1G\n1L\n%\n1\n", " 0.1%", {{"Conc", 0.1}}},
         KeyCase{"ConcPpm", "C\n1G\n1L\nP\n1\n", " 1000PPM"},
         KeyCase{"ConcIonAsksFormulaWt", "C\n1G\n1L\nI\n1\n", " FORMULA WT ?",
-                {{"Conc", 1000}, {"Mode", 4}}},
+                {{"Conc", 1000}, {"Mode", modes::kFindConc}}},
         KeyCase{"DensityCommandWeight", "H\nW\n2L\n1.2\n", " 2.4KG", {{"Weight", 2.4}}},
         KeyCase{"DensityCommandVolume", "H\nV\n500G\n1.25\n", " 400ML"},
         KeyCase{"StockZeroAsksAgain", "H\nV\n500G\n0\n", " D ORIG SOLUTION",
@@ -35,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                 " EQUIVALENT WT ?"},
         KeyCase{"DilutionPpmStockPercentDesired", "D\nY\n1L\n1%\n10000P\n1\n1\n", " 1L"}),
     RowName{});
+// clang-format on
 
 }  // namespace
 }  // namespace quorvel::testing

@@ -5,12 +5,13 @@
 namespace quorvel::testing {
 namespace {
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Properties, KeyCaseTest,
     ::testing::Values(
         KeyCase{"OverviewExample", "V\n5G\n0.1M\n58.44\n", " 855.5783709788ML"},
         KeyCase{"ZeroAsksAgain", "V\n5G\n0.1M\n0\n", " FORMULA WT ?",
-                {{"FormulaWt", -1}, {"Step", 3}}},
+                {{"FormulaWt", -1}, {"Step", steps::kFormulaWt}}},
         KeyCase{"LettersIgnored", "V\n58.44G\n1M\nGM58.44\n", " 1L", {{"FormulaWt", 58.44}}},
         KeyCase{"ReadAtEveryAnswer", "V\n5G\n0.1M\n0\n58.44\n", " 855.5783709788ML"},
         KeyCase{"WeightNormal", "W\n2L\n0.5N\n49.04\n", " 49.04G", {{"Weight", 49.04}}},
@@ -18,11 +19,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ConcMolar", "C\n5.844G\n0.1L\nM\n58.44\n", " 1M", {{"Conc", 1}}},
         KeyCase{"ConcNormal", "C\n4.904G\n0.1L\nN\n49.04\n", " 1N"},
         KeyCase{"WeightMolarZeroConc", "W\n1L\n0M\n58.44\n", " 0UG"},
-        KeyCase{"IonQuestionsInOrder1", "V\n1G\n1I\n58.44\n", " ION ATOMIC WT ?", {{"Step", 5}}},
+        KeyCase{"IonQuestionsInOrder1", "V\n1G\n1I\n58.44\n", " ION ATOMIC WT ?",
+                {{"Step", steps::kIonAtomicWt}}},
         KeyCase{"IonQuestionsInOrder2", "V\n1G\n1I\n58.44\n35.45\n", " ATOMS / MOLE ?",
-                {{"Step", 6}}},
+                {{"Step", steps::kAtomsPerMole}}},
         KeyCase{"IonQuestionsInOrder3", "V\n1G\n1I\n58.44\n35.45\n1\n", " V=SOLUTION Y/N",
-                {{"Step", 7}, {"Mode", 1}}},
+                {{"Step", steps::kVIsSolution}, {"Mode", modes::kFindVolume}}},
         KeyCase{"IonZeroAtomsAsksAgain", "V\n1G\n1I\n58.44\n35.45\n0\n", " ATOMS / MOLE ?",
                 {{"AtomsPerMole", -1}}},
         // 1 g in 1 L at density 1 is 1000 ppm of the compound; as ppm of the ion:
@@ -37,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"DilutionIonStockSetsIonFactor", "D\nY\n1L\n1M\n1000I\n1\n58.44\n35.45\n1\n",
                 " 35.45L", {{"IonFactor", 58.44 / 35.45}}}),
     RowName{});
+// clang-format on
 
 }  // namespace
 }  // namespace quorvel::testing

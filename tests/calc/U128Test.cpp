@@ -14,20 +14,20 @@ namespace {
 __extension__ using Native = unsigned __int128;
 
 Native Wide(U128 x) {
-  return (static_cast<Native>(x.hi) << 64) | x.lo;
+  return (static_cast<Native>(x.Hi) << 64) | x.Lo;
 }
 
 /// Random operands, biased towards the edges where carries, borrows and digit corrections happen.
 class U128Test : public ::testing::Test {
  protected:
   std::uint64_t Word() {
-    switch (rng_() % 4) {
-      case 0: return ~0ULL >> (rng_() % 64);
-      case 1: return (1ULL << (rng_() % 64)) + (rng_() % 3) - 1;
-      default: return rng_();
+    switch (Rng() % 4) {
+      case 0: return ~0ULL >> (Rng() % 64);
+      case 1: return (1ULL << (Rng() % 64)) + (Rng() % 3) - 1;
+      default: return Rng();
     }
   }
-  std::mt19937_64 rng_{0x128};
+  std::mt19937_64 Rng{0x128};
 };
 
 TEST_F(U128Test, ArithmeticMatchesNative) {
@@ -37,21 +37,21 @@ TEST_F(U128Test, ArithmeticMatchesNative) {
     ASSERT_EQ(Wide(a + b), Wide(a) + Wide(b));
     ASSERT_EQ(Wide(a - b), Wide(a) - Wide(b));
     ASSERT_EQ(Wide(U128::Mul(x, y)), static_cast<Native>(x) * y);
-    ASSERT_EQ(a.CountlZero(), a.hi != 0   ? __builtin_clzll(a.hi)
-                              : a.lo != 0 ? 64 + __builtin_clzll(a.lo)
+    ASSERT_EQ(a.CountlZero(), a.Hi != 0   ? __builtin_clzll(a.Hi)
+                              : a.Lo != 0 ? 64 + __builtin_clzll(a.Lo)
                                           : 128);
   }
 }
 
 TEST_F(U128Test, DivisionMatchesNative) {
   for (int i = 0; i < 200'000; ++i) {
-    const std::uint64_t d = Word() | 1ULL << (rng_() % 64);  // never zero
-    const U128 n{Word() % d, Word()};                        // the quotient fits in 64 bits
+    const std::uint64_t d = Word() | 1ULL << (Rng() % 64);  // never zero
+    const U128 n{Word() % d, Word()};                       // the quotient fits in 64 bits
     const Native quot = Wide(n) / d;
     const auto rem = static_cast<std::uint64_t>(Wide(n) % d);
     for (const U128::QuotRem qr : {U128::DivRem(n, d), U128::DivRemDigits(n, d)}) {
-      ASSERT_EQ(qr.Quot, quot) << std::hex << n.hi << ':' << n.lo << " / " << d;
-      ASSERT_EQ(qr.Rem, rem) << std::hex << n.hi << ':' << n.lo << " / " << d;
+      ASSERT_EQ(qr.Quot, quot) << std::hex << n.Hi << ':' << n.Lo << " / " << d;
+      ASSERT_EQ(qr.Rem, rem) << std::hex << n.Hi << ':' << n.Lo << " / " << d;
     }
   }
 }

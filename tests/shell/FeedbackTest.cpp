@@ -113,7 +113,9 @@ class FeedbackTest : public QObject {
     HelpWindow help(nullptr);
     QVERIFY(!help.Open(QStringLiteral("Other.hlp"), QStringLiteral("Contents")));
     QVERIFY(!help.Open(QStringLiteral("/work/main/res/help.md"), QStringLiteral("Contents")));
-    QVERIFY(help.Open(QStringLiteral("Quorvel.hlp"), QStringLiteral("no such topic")));
+    QVERIFY(
+        help.Open(QString::fromLatin1(kHelpFile.data(), static_cast<qsizetype>(kHelpFile.size())),
+                  QStringLiteral("no such topic")));
     QCOMPARE(help.textCursor().position(), 0);
   }
 

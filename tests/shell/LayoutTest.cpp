@@ -11,6 +11,7 @@
 #include "Controls.h"
 #include "KeyButton.h"
 #include "ShellTesting.h"
+#include "Version.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -22,7 +23,7 @@ class LayoutTest : public QObject {
   void initTestCase() { SetUpApplication(); }
 
   void WindowIsTheBorderlessFace() {
-    const CalcWindow window(QString::fromLatin1(kHelpFileName));
+    const CalcWindow window;
     QCOMPARE(window.objectName(), QStringLiteral("CalcDlg"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Quorvel"));
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -32,7 +33,7 @@ class LayoutTest : public QObject {
     QCOMPARE(window.backgroundRole(), QPalette::Button);
     QCOMPARE(window.font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(window.font().pointSize(), 8);
-    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
+    QCOMPARE(QApplication::applicationVersion(), QString::fromLatin1(kFileVersion));
     QVERIFY(!QApplication::windowIcon().isNull());
   }
 
@@ -56,7 +57,7 @@ class LayoutTest : public QObject {
   void MaskCutsTheCorners() {
     QFETCH(QPoint, point);
     QFETCH(bool, inside);
-    const CalcWindow window(QString::fromLatin1(kHelpFileName));
+    const CalcWindow window;
     QCOMPARE(window.mask().contains(point), inside);
   }
 
@@ -67,10 +68,10 @@ class LayoutTest : public QObject {
     QTest::addColumn<int>("points");
     QTest::addColumn<QString>("spoken");
     struct Row {
-      const char* name;
-      const char* caption;
-      int left, top, width, height, points;
-      const char* spoken;
+      const char* Name;
+      const char* Caption;
+      int Left, Top, Width, Height, Points;
+      const char* Spoken;
     };
     const Row rows[] = {
         {"SpeedButton21", "Q", 7, 104, 25, 16, 8, "Q"},
@@ -117,9 +118,9 @@ class LayoutTest : public QObject {
         {"SpeedButton2", "", 18, 46, 13, 15, 8, "close"},
     };
     for (const Row& row : rows) {
-      QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromLatin1(row.caption)
-                              << QRect(row.left, row.top, row.width, row.height) << row.points
-                              << QString::fromLatin1(row.spoken);
+      QTest::newRow(row.Name) << QString::fromLatin1(row.Name) << QString::fromLatin1(row.Caption)
+                              << QRect(row.Left, row.Top, row.Width, row.Height) << row.Points
+                              << QString::fromLatin1(row.Spoken);
     }
   }
   void ControlsAsDesigned() {
@@ -128,7 +129,7 @@ class LayoutTest : public QObject {
     QFETCH(QRect, geometry);
     QFETCH(int, points);
     QFETCH(QString, spoken);
-    const CalcWindow window(QString::fromLatin1(kHelpFileName));
+    const CalcWindow window;
     const auto* button = window.findChild<QAbstractButton*>(name);
     QVERIFY(button != nullptr);
     QCOMPARE(button->text(), caption);
@@ -141,7 +142,7 @@ class LayoutTest : public QObject {
   }
 
   void KeypadHasFortyOneKeysAndOneSeeThrough() {
-    const CalcWindow window(QString::fromLatin1(kHelpFileName));
+    const CalcWindow window;
     int keys = 0;
     QStringList seeThrough;
     for (const auto* key : window.findChildren<KeyButton*>()) {
@@ -155,7 +156,7 @@ class LayoutTest : public QObject {
   }
 
   void DisplayAsDesigned() {
-    const CalcWindow window(QString::fromLatin1(kHelpFileName));
+    const CalcWindow window;
     const auto* edit = Find<QLineEdit>(window, "Edit1");
     QCOMPARE(edit->geometry(), QRect(80, 35, 217, 30));
     QCOMPARE(edit->text(), QStringLiteral(" FIND V,W,DIL,CNC"));
@@ -170,7 +171,7 @@ class LayoutTest : public QObject {
   }
 
   void PictureIsTheFace() {
-    const CalcWindow window(QString::fromLatin1(kHelpFileName));
+    const CalcWindow window;
     const auto* image = Find<QLabel>(window, "Image1");
     QCOMPARE(image->geometry(), QRect(0, 0, 461, 176));
     QCOMPARE(image->pixmap().size(), QSize(461, 176));

@@ -14,7 +14,7 @@ namespace quorvel::testing {
 
 /// A calculator window on screen with the keyboard focus, as after start-up.
 inline std::unique_ptr<CalcWindow> ShownWindow() {
-  auto window = std::make_unique<CalcWindow>(QString::fromLatin1(kHelpFileName));
+  auto window = std::make_unique<CalcWindow>();
   window->show();
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window.get())) qWarning("window did not become active");

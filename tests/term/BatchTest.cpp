@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "Batch.h"
-#include "Calc.h"
+#include "Press.h"
 
 namespace quorvel::term {
 namespace {
 
 // Runs the batch command on `input` (or on `answers`) and returns what it wrote.
 std::string RunOn(const std::string& input, bool trace = false,
-                std::vector<std::string_view> answers = {}) {
+                  std::vector<std::string_view> answers = {}) {
   std::FILE* in = std::tmpfile();
   std::FILE* out = std::tmpfile();
   std::fwrite(input.data(), 1, input.size(), in);
@@ -58,7 +58,9 @@ TEST(Batch, ErrorLine) {
             "error: Floating point division by zero.\n");
 }
 
-TEST(Batch, NoInputNoOutput) { EXPECT_EQ(RunOn(""), ""); }
+TEST(Batch, NoInputNoOutput) {
+  EXPECT_EQ(RunOn(""), "");
+}
 
 TEST(Trace, OneObjectPerKeyWithEveryField) {
   const auto lines = TraceOf("V\n5G\n");
@@ -74,19 +76,18 @@ TEST(Trace, OneObjectPerKeyWithEveryField) {
   EXPECT_EQ(lines[4]["Letters"], "CONC DESIRED ?");
   EXPECT_TRUE(lines[4]["error"].is_null());
   EXPECT_EQ(lines[4]["help"], false);
-  const char* fields[] = {"EntryState", "Mode", "FindDilConc", "Step", "Sign", "Ten",
-                          "Thousand", "TenThousand", "Million", "FormulaWt", "EquivWt",
-                          "IonAtomicWt", "AtomsPerMole", "FinalDensity", "OrigVolume",
-                          "OrigConc", "OrigDensity", "IonFactor", "Volume", "Weight", "Conc",
-                          "ConcUnit", "OrigConcUnit", "Letters", "Digits"};
-  for (const char* field : fields) EXPECT_TRUE(lines[4].contains(field)) << field;
-  EXPECT_EQ(lines[4].size(), 4 + std::size(fields));
+  std::size_t fields = 0;
+  ForEachField(TCalcDlg(), [&](const char* name, const auto&) {
+    EXPECT_TRUE(lines[4].contains(name)) << name;
+    ++fields;
+  });
+  EXPECT_EQ(lines[4].size(), 4 + fields);
 }
 
 TEST(Trace, DoublesReadBackExactly) {
   const std::string keys = "V\n5G\n0.1M\n58.44\n";
   TCalcDlg calc;
-  for (char c : keys) calc.SpeedButton1Click(c == '\n' ? std::string_view("\r") : std::string_view(&c, 1));
+  for (char c : keys) Press(calc, c);
   const auto last = TraceOf(keys).back();
   EXPECT_EQ(last["Volume"].get<double>(), calc.Volume);
   EXPECT_EQ(last["Weight"].get<double>(), calc.Weight);

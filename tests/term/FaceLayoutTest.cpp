@@ -38,18 +38,18 @@ TEST(FaceLayout, KeysDoNotOverlapOrTouchTheDisplay) {
 
 TEST(FaceLayout, TypewriterOrderWithTheExtraKeysAfterLAndM) {
   struct Row {
-    int row;
-    std::string_view captions;
+    int Row;
+    std::string_view Captions;
   };
   for (const Row& expected : {Row{7, "QWERTYUIOP"}, Row{9, "ASDFGHJKL?"}, Row{11, "ZXCVBNM%E"}}) {
     std::string found;
     for (int column = 0; column < kFaceWidth; ++column) {
-      const FaceKey* key = KeyAt(expected.row, column);
+      const FaceKey* key = KeyAt(expected.Row, column);
       if (key != nullptr && key->Column == column && key->Column < kDisplayWidth) {
         found += key->Caption.front();
       }
     }
-    EXPECT_EQ(found, expected.captions);
+    EXPECT_EQ(found, expected.Captions);
   }
 }
 

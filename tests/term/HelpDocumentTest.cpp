@@ -32,7 +32,7 @@ std::vector<std::string> Cells(std::string_view row) {
 }
 
 struct Example {
-  std::string task, answers, display;
+  std::string Task, Answers, Display;
 };
 
 // The rows of the table headed "| Task | Answers | Display |".
@@ -78,8 +78,8 @@ TEST(HelpDocument, WorkedExamplesShowTheRealDisplay) {
   const auto examples = WorkedExamples();
   ASSERT_GE(examples.size(), 10u);
   for (const Example& example : examples) {
-    EXPECT_EQ(TypeAnswers(example.answers), example.display)
-        << example.task << ": " << example.answers;
+    EXPECT_EQ(TypeAnswers(example.Answers), example.Display)
+        << example.Task << ": " << example.Answers;
   }
 }
 

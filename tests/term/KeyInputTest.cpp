@@ -8,9 +8,9 @@ namespace quorvel::term {
 namespace {
 
 struct Case {
-  int code;
-  KeyAction action;
-  char key;
+  int Code;
+  KeyAction Action;
+  char Key;
 };
 
 // Terminals differ in the codes they send for Enter and Backspace; each must reach the
@@ -43,9 +43,9 @@ constexpr Case kCases[] = {
 
 TEST(TranslateKey, MapsEveryCodeToItsAction) {
   for (const Case& c : kCases) {
-    const KeyEvent event = TranslateKey(c.code);
-    EXPECT_EQ(event.Action, c.action) << "code " << c.code;
-    EXPECT_EQ(event.Key, c.key) << "code " << c.code;
+    const KeyEvent event = TranslateKey(c.Code);
+    EXPECT_EQ(event.Action, c.Action) << "code " << c.Code;
+    EXPECT_EQ(event.Key, c.Key) << "code " << c.Code;
   }
 }
 
