@@ -37,7 +37,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <string_view>
 
 #include "Elements.h"
@@ -93,9 +92,6 @@ class Composition {
   /// Walks the components; yields each by value.
   class Iterator {
    public:
-    using value_type = Component;
-    using difference_type = std::ptrdiff_t;
-
     Iterator() = default;
     Component operator*() const { return Make(Rows[Index], Counts[Index], Total); }
     Iterator& operator++() {

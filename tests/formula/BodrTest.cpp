@@ -27,9 +27,9 @@ constexpr std::string_view kLongestLived = "mass number of the isotope now known
 constexpr std::string_view kMassEvaluation = "AME2020 atomic mass";
 
 struct Revision {
-  int number;
-  std::string_view bodr;  // bodr's value, exactly as it writes it
-  std::string_view why;
+  int Number;
+  std::string_view Bodr;  // bodr's value, exactly as it writes it
+  std::string_view Why;
 };
 
 constexpr Revision kRevisions[] = {
@@ -55,9 +55,9 @@ constexpr Revision kRevisions[] = {
 
 // bodr's labels that are wrong: the atom's id or its symbol.
 struct LabelError {
-  int number;
-  std::string_view field;  // "id" or "symbol"
-  std::string_view bodr;
+  int Number;
+  std::string_view Field;  // "id" or "symbol"
+  std::string_view Bodr;
 };
 
 constexpr LabelError kLabelErrors[] = {
@@ -70,9 +70,9 @@ constexpr LabelError kLabelErrors[] = {
 
 // D and T beside bodr's isotopes of hydrogen.
 struct Isotope {
-  std::string_view symbol;
-  std::string_view bodrId;
-  std::string_view bodrDiffers;  // bodr's mass where it is older, else empty
+  std::string_view Symbol;
+  std::string_view BodrId;
+  std::string_view BodrDiffers;  // bodr's mass where it is older, else empty
 };
 
 constexpr Isotope kIsotopes[] = {{"D", "H2", ""}, {"T", "H3", "3.016049278"}};
@@ -183,16 +183,18 @@ TEST_F(Bodr, EveryElementInBothAndEveryDifferenceKnown) {
 
     const std::pair<std::string_view, std::string> labels[] = {
         {"id", Attribute(tag, "id")}, {"symbol", Field(body, "bo:symbol")}};
-    for (const auto& [field, label] : labels) {
+    for (const auto& entry : labels) {
+      const std::string_view field = entry.first;
+      const std::string& label = entry.second;
       if (label == ours->Symbol) continue;
       const auto known =
           std::find_if(std::begin(kLabelErrors), std::end(kLabelErrors), [&](const LabelError& e) {
-            return e.number == number && e.field == field && e.bodr == label;
+            return e.Number == number && e.Field == field && e.Bodr == label;
           });
       EXPECT_NE(known, std::end(kLabelErrors))
           << "element " << number << ": bodr's " << field << " '" << label << "', ours '"
           << ours->Symbol << "'";
-      if (known != std::end(kLabelErrors)) labelErrorUsed[{number, known->field}] = true;
+      if (known != std::end(kLabelErrors)) labelErrorUsed[{number, known->Field}] = true;
     }
 
     const std::string mass = Field(body, "bo:mass");
@@ -201,7 +203,7 @@ TEST_F(Bodr, EveryElementInBothAndEveryDifferenceKnown) {
     if (bodrUnits == ours->Weight) continue;
     const auto known =
         std::find_if(std::begin(kRevisions), std::end(kRevisions),
-                     [&](const Revision& r) { return r.number == number && r.bodr == mass; });
+                     [&](const Revision& r) { return r.Number == number && r.Bodr == mass; });
     EXPECT_NE(known, std::end(kRevisions))
         << ours->Symbol << ": bodr " << mass << ", ours " << ours->Weight << " units, unexplained";
     if (known != std::end(kRevisions)) revisionUsed[number] = true;
@@ -214,12 +216,12 @@ TEST_F(Bodr, EveryElementInBothAndEveryDifferenceKnown) {
   }
   // A listed difference that no longer is one means the list or the table went stale.
   for (const Revision& revision : kRevisions) {
-    EXPECT_TRUE(revisionUsed[revision.number])
-        << "element " << revision.number << ": listed as " << revision.why << ", no difference";
+    EXPECT_TRUE(revisionUsed[revision.Number])
+        << "element " << revision.Number << ": listed as " << revision.Why << ", no difference";
   }
   for (const LabelError& error : kLabelErrors) {
-    EXPECT_TRUE((labelErrorUsed[{error.number, error.field}]))
-        << "element " << error.number << ": bodr's " << error.field << " listed as wrong";
+    EXPECT_TRUE((labelErrorUsed[{error.Number, error.Field}]))
+        << "element " << error.Number << ": bodr's " << error.Field << " listed as wrong";
   }
 }
 
@@ -227,18 +229,18 @@ TEST_F(Bodr, DeuteriumAndTritiumMatchItsIsotopes) {
   const std::string text = Read("isotopes.xml");
   ASSERT_FALSE(text.empty());
   for (const Isotope& isotope : kIsotopes) {
-    const Element* ours = FindElement(isotope.symbol);
+    const Element* ours = FindElement(isotope.Symbol);
     ASSERT_NE(ours, nullptr);
     std::string mass;
     for (const auto& [tag, body] : Blocks(text, "isotope")) {
-      if (Attribute(tag, "id") == isotope.bodrId) mass = Field(body, "bo:exactMass");
+      if (Attribute(tag, "id") == isotope.BodrId) mass = Field(body, "bo:exactMass");
     }
-    ASSERT_FALSE(mass.empty()) << isotope.bodrId << " is not in bodr";
-    if (isotope.bodrDiffers.empty()) {
-      EXPECT_EQ(Units(mass), ours->Weight) << isotope.symbol;
+    ASSERT_FALSE(mass.empty()) << isotope.BodrId << " is not in bodr";
+    if (isotope.BodrDiffers.empty()) {
+      EXPECT_EQ(Units(mass), ours->Weight) << isotope.Symbol;
     } else {
-      EXPECT_EQ(mass, isotope.bodrDiffers) << isotope.symbol << ": " << kMassEvaluation;
-      EXPECT_NE(Units(mass), ours->Weight) << isotope.symbol;
+      EXPECT_EQ(mass, isotope.BodrDiffers) << isotope.Symbol << ": " << kMassEvaluation;
+      EXPECT_NE(Units(mass), ours->Weight) << isotope.Symbol;
     }
   }
 }

@@ -11,21 +11,21 @@ namespace quorvel::formula {
 namespace {
 
 struct Accepted {
-  const char* name;
-  std::string_view text;
-  std::string_view weight;
+  const char* Name;
+  std::string_view Text;
+  std::string_view Weight;
 };
 
 void PrintTo(const Accepted& c, std::ostream* os) {
-  *os << c.text;
+  *os << c.Text;
 }
 
 class AcceptedTest : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(AcceptedTest, Weighs) {
-  const FormulaResult result = ParseFormula(GetParam().text);
+  const FormulaResult result = ParseFormula(GetParam().Text);
   ASSERT_TRUE(result.Ok()) << result.Message();
-  EXPECT_EQ(result.WeightText(), GetParam().weight);
+  EXPECT_EQ(result.WeightText(), GetParam().Weight);
 }
 
 // The lone byte 0xB7 (ISO 8859-1 middle dot) between parts, as the batch command's keys send it.
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"ExactHalfRoundsUp", "Ne5", "100.899"},
         Accepted{"BelowHalfRoundsDown", "Na2SO4·10H2O", "322.186"},
         Accepted{"NearTheWeightLimit", "(H1000000)992", "999936000.000"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(Composition, ListsElementsInOrderOfFirstAppearanceWithCountsAndPercent) {
   const FormulaResult result = ParseFormula("CuSO4·5H2O");
@@ -93,14 +93,14 @@ TEST(Composition, ListsElementsInOrderOfFirstAppearanceWithCountsAndPercent) {
   const auto parts = result.Composition();
   ASSERT_EQ(parts.Size(), 4u);
   const struct {
-    std::string_view symbol;
-    std::uint64_t count;
-    std::string_view percent;
+    std::string_view Symbol;
+    std::uint64_t Count;
+    std::string_view Percent;
   } expected[] = {{"Cu", 1, "25.451"}, {"S", 1, "12.841"}, {"O", 9, "57.671"}, {"H", 10, "4.037"}};
   for (std::size_t i = 0; i < parts.Size(); ++i) {
-    EXPECT_EQ(parts[i].Atom->Symbol, expected[i].symbol);
-    EXPECT_EQ(parts[i].Count, expected[i].count);
-    EXPECT_EQ(parts[i].Percent.Text(), expected[i].percent);
+    EXPECT_EQ(parts[i].Atom->Symbol, expected[i].Symbol);
+    EXPECT_EQ(parts[i].Count, expected[i].Count);
+    EXPECT_EQ(parts[i].Percent.Text(), expected[i].Percent);
   }
 }
 
@@ -119,15 +119,15 @@ TEST(Weight, IsAlsoANumber) {
 }
 
 struct Rounding {
-  const char* name;
-  std::int64_t units;
-  std::string_view text;
+  const char* Name;
+  std::int64_t Units;
+  std::string_view Text;
 };
 
 class RoundWeightTest : public ::testing::TestWithParam<Rounding> {};
 
 TEST_P(RoundWeightTest, RoundsHalvesAwayFromZero) {
-  EXPECT_EQ(RoundWeight(GetParam().units).Text(), GetParam().text);
+  EXPECT_EQ(RoundWeight(GetParam().Units).Text(), GetParam().Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Rounding{"Half", 500'000, "0.001"},
                       Rounding{"CarryIntoWhole", 999'500'000, "1.000"},
                       Rounding{"LargestWeight", kWeightLimit - 1, "1000000000.000"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(Percent, RoundsHalvesAwayFromZero) {
   EXPECT_EQ(Percent(1, 3).Text(), "33.333");

@@ -11,21 +11,21 @@ namespace quorvel::formula {
 namespace {
 
 struct Refused {
-  const char* name;
-  std::string_view text;
-  std::string message;
+  const char* Name;
+  std::string_view Text;
+  std::string Message;
 };
 
 void PrintTo(const Refused& c, std::ostream* os) {
-  *os << c.text;
+  *os << c.Text;
 }
 
 class RefusalTest : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(RefusalTest, SaysWhereAndWhatWasExpected) {
-  const FormulaResult result = ParseFormula(GetParam().text);
+  const FormulaResult result = ParseFormula(GetParam().Text);
   ASSERT_FALSE(result.Ok()) << result.WeightText();
-  EXPECT_EQ(result.Message(), GetParam().message);
+  EXPECT_EQ(result.Message(), GetParam().Message);
 }
 
 constexpr std::string_view kSpaces =
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"NotUtf8", "Na\xE9", "at 3: the byte 0xE9 is not UTF-8 text"},
         Refused{"StrayContinuationByte", "Na\x80", "at 3: the byte 0x80 is not UTF-8 text"},
         Refused{"PositionsCountCharactersNotBytes", "H₂O·Xx", "at 5: unknown element 'Xx'"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(Refusal, GivesTheByteOffsetAndTheColumn) {
   const FormulaResult result = ParseFormula("H₂O·Xx");
