@@ -29,17 +29,19 @@ asan: deps
 asan-test: asan
 	@ctest --preset asan
 
-# Time and heap allocations per key, and the extended arithmetic's operations.
+# Time and heap allocations per key, the extended arithmetic's operations, and formula weights.
 bench: build
 	@build/bench/quorvel-bench-keys
 	@build/bench/quorvel-bench-extended
+	@build/bench/quorvel-bench-formula
 
 # Start-up of the window beside a minimal Qt window with its controls, on a private Xvfb:
 # time to the first shown frame and PSS, medians of interleaved runs.
 bench-startup: build
 	@bench/startup.sh build
 
-# The key-handler fuzzer for FUZZ_SECONDS (clang, sanitizers); prints executions and exec/s.
+# The key-handler and formula fuzzers for FUZZ_SECONDS in all, half each (clang, sanitizers);
+# prints executions and exec/s of each.
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

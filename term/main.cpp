@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Batch.h"
+#include "FormulaWeight.h"
 #include "Interactive.h"
 #include "Version.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: quorvel-term [--trace] [ANSWER ...]\n"
+    "       quorvel-term --formula-weight [--composition] FORMULA ...\n"
     "\n"
     "With ANSWERs, types each one followed by Enter; without, types standard input (LF or CR is\n"
     "Enter). After each Enter prints the display line, or 'error: MESSAGE.' when the answer\n"
@@ -21,6 +23,11 @@ constexpr std::string_view kUsage =
     "ANSWERs, runs the calculator full-screen.\n"
     "\n"
     "  --trace     print one JSON object per key with the display and the whole state\n"
+    "  --formula-weight  print each FORMULA's weight in g/mol, one per line: 58.440 for NaCl\n"
+    "              (CuSO4.5H2O, K4[Fe(CN)6]*3H2O; the help has the syntax); exit status 2 when\n"
+    "              one cannot be read\n"
+    "  --composition     with --formula-weight, after each weight one tab-separated line per\n"
+    "              element: symbol, atoms, mass percent\n"
     "  --help      show this help\n"
     "  --version   show the version\n"
     "  --          end of options; what follows are answers\n";
@@ -41,6 +48,9 @@ int main(int argc, char** argv) {
       options = false;
     } else if (options && arg == "--trace") {
       trace = true;
+    } else if (options && arg == "--formula-weight") {
+      const std::vector<std::string_view> rest(argv + i + 1, argv + argc);
+      return quorvel::term::RunFormulaWeight(rest, stdout, stderr);
     } else if (options && arg == "--help") {
       Print(stdout, kUsage);
       return 0;
