@@ -142,7 +142,7 @@ TEST_P(ToDoubleCaseTest, RoundsOnceToDouble) {
 }
 
 Outcome D(std::uint64_t bits) {
-  return Outcome::Of(std::bit_cast<double>(bits));
+  return Outcome::Of(BitCast<double>(bits));
 }
 
 INSTANTIATE_TEST_SUITE_P(
