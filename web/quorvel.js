@@ -175,12 +175,13 @@ function startPage() {
         const article = new DOMParser().parseFromString(html, 'text/html').querySelector('article');
         if (article) helpText.replaceChildren(document.importNode(article, true));
       })
-      .catch(() => {}); // the link to the help page stays
+      .catch(() => {
+        helpLoaded = null; // the link to the help page stays; the next opening tries again
+      });
     return helpLoaded;
   }
 
   async function openHelp() {
-    document.body.classList.add('help-open');
     helpPanel.hidden = false;
     helpText.focus();
     await loadHelp();
@@ -188,26 +189,22 @@ function startPage() {
 
   function closeHelp() {
     helpPanel.hidden = true;
-    document.body.classList.remove('help-open');
     display.focus();
   }
 
   function onKeyDown(event) {
-    if (event.defaultPrevented || errorDialog.open) return;
+    if (event.defaultPrevented) return;
+    if (event.key === 'F1') event.preventDefault(); // never the browser's own help
+    if (errorDialog.open) return; // its OK button takes Enter, and Esc closes it
     if (inHelp(event.target)) {
-      if (event.key === 'Escape' || event.key === 'F1') event.preventDefault();
-      if (event.key === 'Escape') closeHelp();
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        closeHelp();
+      }
       return;
     }
     if (event.key === 'F1') {
-      event.preventDefault();
       openHelp();
-      return;
-    }
-    if (event.key === 'Insert' && (event.ctrlKey || event.shiftKey)) {
-      event.preventDefault();
-      if (event.ctrlKey) copyLine();
-      else navigator.clipboard?.readText().then(typeKeys, () => {});
       return;
     }
     const code = keyOfEvent(event);
@@ -218,10 +215,6 @@ function startPage() {
 
   function typeKeys(text) {
     for (const code of pastedKeys(text)) type(code);
-  }
-
-  function copyLine() {
-    navigator.clipboard?.writeText(copiedLine(display.textContent)).catch(() => {});
   }
 
   // Ctrl+C and Ctrl+V arrive as clipboard events; in the help they keep their usual meaning.

@@ -42,11 +42,15 @@ const CHROMIUM_ARGS = [
 ];
 
 /** Debian's Chromium, headless; without its sandbox when run as root, where it cannot have one. */
-export function launchChromium() {
-  const asRoot = process.getuid?.() === 0;
-  return chromium.launch({
-    executablePath: process.env.QUORVEL_CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
-    args: asRoot ? ['--no-sandbox', ...CHROMIUM_ARGS] : CHROMIUM_ARGS,
-  });
-}
+const options = () => ({
+  executablePath: process.env.QUORVEL_CHROMIUM ?? '/usr/bin/chromium',
+  headless: true,
+  args: process.getuid?.() === 0 ? ['--no-sandbox', ...CHROMIUM_ARGS] : CHROMIUM_ARGS,
+});
+
+/** The browser, whose contexts are private windows. */
+export const launchChromium = () => chromium.launch(options());
+
+/** The browser with a profile kept in `dir`, as a person's is (a private window cannot install
+ *  an app). */
+export const launchChromiumProfile = (dir) => chromium.launchPersistentContext(dir, options());

@@ -8,6 +8,7 @@ import path from 'node:path';
 import { describe, test } from 'node:test';
 import { promisify } from 'node:util';
 
+import { Core } from '../quorvel.js';
 import { batchOutput, loadCore, runNative, typeBytes } from './batch.mjs';
 import { keySequence, randomSource } from './keysequences.mjs';
 import { goldenDir, nativeBuild, webBuild } from './paths.mjs';
@@ -114,6 +115,20 @@ describe('the core module', () => {
     const output = batchOutput(core, Buffer.from('V\n5G\n0.1M\n')).toString();
     assert.equal(output, ' WT DESIRED ?\n CONC DESIRED ?\n FORMULA WT ?\n');
   });
+});
+
+test('typing keys allocates nothing', async (t) => {
+  const module = await readFile(path.join(webBuild, 'tests/quorvel-core-counted.wasm'));
+  const counted = await Core.load(module);
+  const random = randomSource(7);
+  const before = counted.api.QuorvelAllocations();
+  assert.ok(before > 0, 'the calculator itself was counted');
+  let keys = 0;
+  for (let i = 0; i < 1000; i++) {
+    typeBytes(counted, keySequence(random), () => ++keys);
+  }
+  assert.equal(counted.api.QuorvelAllocations() - before, 0);
+  t.diagnostic(`${keys} keys`);
 });
 
 test('the extended arithmetic gives the native digest, which the x87 gives', async (t) => {

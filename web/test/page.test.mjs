@@ -3,12 +3,13 @@
 // read by a screen reader's rules (focus, live region, roles), copied and pasted, reloaded with
 // the network gone, and scanned for accessibility faults.
 import assert from 'node:assert/strict';
-import { mkdir, readFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, rm } from 'node:fs/promises';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { launchChromium, serveSite } from './browser.mjs';
+import { launchChromium, launchChromiumProfile, serveSite } from './browser.mjs';
 import { siteDir, sourceDir, webBuild } from './paths.mjs';
 
 const MAIN_PROMPT = ' FIND V,W,DIL,CNC';
@@ -211,6 +212,8 @@ describe('keys as in the window', () => {
     await typeAnswers(page, ['W']);
     await page.keyboard.press('Control+V');
     assert.equal(await display(page), ' 2L', 'the first line, and no Enter');
+    await page.keyboard.press('Shift+Insert');
+    assert.equal(await display(page), ' 22LL', 'Shift+Insert pastes too');
     await page.keyboard.press('Enter');
     assert.equal(await display(page), ' CONC DESIRED ?');
   });
@@ -305,6 +308,22 @@ test('a reload with the network gone still works', async (t) => {
   assert.equal(await display(page), ' 855.5783709788ML');
   await page.keyboard.press('F1');
   await page.getByRole('heading', { name: 'Worked examples' }).waitFor();
+});
+
+test('the site can be installed as an app', async (t) => {
+  const profile = await mkdtemp(path.join(tmpdir(), 'quorvel-profile-'));
+  const context = await launchChromiumProfile(profile);
+  t.after(async () => {
+    await context.close();
+    await rm(profile, { recursive: true, force: true });
+  });
+  const page = await context.newPage();
+  await page.goto(site.url);
+  await page.waitForSelector('html[data-state=ready]');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const session = await context.newCDPSession(page);
+  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
 });
 
 test('the page asks nothing of any other origin and raises no script error', async (t) => {
