@@ -238,19 +238,22 @@ function startPage() {
     const key = event.target.closest('button[data-key]');
     if (!key) return;
     type(Number(key.dataset.key));
-    if (!inHelp(document.activeElement)) display.focus();
+    display.focus(); // typing goes on where the keys were pressed
   });
   byId('help-close').addEventListener('click', closeHelp);
   errorDialog.addEventListener('close', () => display.focus());
 
   display.focus();
-  Core.load(fetch(new URL('quorvel.wasm', import.meta.url))).then((loaded) => {
-    core = loaded;
-    show(core.display);
-    early.splice(0).forEach(type);
-    document.documentElement.dataset.state = 'ready';
-    performance.mark('quorvel-usable');
-  });
+  Core.load(fetch(new URL('quorvel.wasm', import.meta.url))).then(
+    (loaded) => {
+      core = loaded;
+      show(core.display);
+      early.splice(0).forEach(type);
+      document.documentElement.dataset.state = 'ready';
+      performance.mark('quorvel-usable');
+    },
+    (error) => showError(`The calculator could not be loaded (${error.message}).`, ''),
+  );
 
   addEventListener('load', () => {
     navigator.serviceWorker?.register('sw.js').catch(() => {}); // offline is a bonus, not a need

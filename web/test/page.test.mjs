@@ -310,6 +310,41 @@ test('a reload with the network gone still works', async (t) => {
   await page.getByRole('heading', { name: 'Worked examples' }).waitFor();
 });
 
+describe('loading', () => {
+  async function openWithCore(t, handle) {
+    const context = await browser.newContext({ serviceWorkers: 'block' });
+    t.after(() => context.close());
+    const page = await context.newPage();
+    await page.route('**/quorvel.wasm', handle);
+    await page.goto(site.url);
+    return page;
+  }
+
+  test('keys typed while the core is still loading are kept', async (t) => {
+    let release;
+    const held = new Promise((resolve) => {
+      release = resolve;
+    });
+    const page = await openWithCore(t, async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.keyboard.type('V\n5g');
+    assert.equal(await display(page), MAIN_PROMPT, 'the page shows the first line at once');
+    release();
+    await page.waitForSelector('html[data-state=ready]');
+    assert.equal(await display(page), ' 5G');
+    await page.keyboard.press('Enter');
+    assert.equal(await display(page), ' CONC DESIRED ?');
+  });
+
+  test('a core that cannot be loaded is said so', async (t) => {
+    const page = await openWithCore(t, (route) => route.fulfill({ status: 404, body: '' }));
+    await page.getByRole('alertdialog').waitFor();
+    assert.match(await page.textContent('#error-message'), /^The calculator could not be loaded/);
+  });
+});
+
 test('the site can be installed as an app', async (t) => {
   const profile = await mkdtemp(path.join(tmpdir(), 'quorvel-profile-'));
   const context = await launchChromiumProfile(profile);
