@@ -1,5 +1,6 @@
 # Thin wrapper over the CMake presets. Every target first makes sure the Debian packages are there.
-.PHONY: all deps build test run lint asan asan-test bench bench-startup fuzz cross-test clean
+.PHONY: all deps build test run lint asan asan-test bench bench-startup fuzz cross-test web \
+        web-serve web-deps web-test bench-web clean
 
 all: build
 
@@ -10,8 +11,9 @@ build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default
 
-test: build
+test: build web web-deps
 	@ctest --preset default
+	@$(WEB_TESTS)
 
 # The window where there is a display, else the terminal calculator.
 run: build
@@ -55,5 +57,29 @@ cross-test:
 	@scripts/install-deps cross
 	@tests/cross/run.sh $(CROSS_ARCHES)
 
+# The web face: the core as WebAssembly and the static site in build-web/site/.
+web: deps
+	@emcmake cmake --preset web >/dev/null
+	@cmake --build --preset web -j2
+
+# The site at http://127.0.0.1:8080/ until Ctrl-C.
+web-serve: web
+	@echo "Serving build-web/site/ at http://127.0.0.1:8080/ (Ctrl-C stops)"
+	@python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/site
+
+# The web tests' npm packages (playwright-core drives Debian's Chromium; it downloads no browser).
+web-deps:
+	@cd web && if [ ! package-lock.json -ot node_modules/.package-lock.json ]; then \
+	  npm ci --ignore-scripts --no-audit --no-fund; fi
+
+# The module under Node against the native programs, and the page in headless Chromium.
+WEB_TESTS = cd web && node --test test/*.test.mjs
+web-test: build web web-deps
+	@$(WEB_TESTS)
+
+# From navigation to a usable calculator in headless Chromium, and the site's size gzipped.
+bench-web: web web-deps
+	@cd web && node bench/time-to-usable.mjs
+
 clean:
-	rm -rf build build-asan build-core build-cross build-fuzz
+	rm -rf build build-asan build-core build-cross build-fuzz build-web

@@ -3,7 +3,8 @@
 """Draws the program's icon, quorvel.png: 32 x 32 pixels, 16 colours (4-bit palette).
 
 A small calculator: the light case, the dark panel with its display, and the key rows.
-Run: python3 make_icon.py [out.png]
+Run: python3 make_icon.py [out.png] [SCALE]; SCALE draws each pixel as a square of that side
+(the web app's 192 and 512 pixel icons).
 """
 import struct
 import sys
@@ -60,13 +61,14 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
 
-def png(pixels):
+def png(pixels, scale=1):
     raw = bytearray()
     for row in pixels:
-        raw.append(0)  # filter: none
-        for x in range(0, SIZE, 2):
-            raw.append(row[x] << 4 | row[x + 1])
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 4, 3, 0, 0, 0)
+        wide = [index for index in row for _ in range(scale)]
+        line = bytes(wide[x] << 4 | wide[x + 1] for x in range(0, len(wide), 2))
+        raw += (b"\0" + line) * scale  # filter: none
+    side = SIZE * scale
+    header = struct.pack(">IIBBBBB", side, side, 4, 3, 0, 0, 0)
     palette = b"".join(bytes(colour) for colour in PALETTE)
     alpha = bytes([0] + [255] * (len(PALETTE) - 1))
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"PLTE", palette)
@@ -76,7 +78,7 @@ def png(pixels):
 
 def main():
     out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).with_name("quorvel.png")
-    out.write_bytes(png(calculator()))
+    out.write_bytes(png(calculator(), int(sys.argv[2]) if len(sys.argv) > 2 else 1))
 
 
 if __name__ == "__main__":

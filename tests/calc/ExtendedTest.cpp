@@ -14,6 +14,7 @@
 #include "Arith.h"
 #include "ExtendedOutcome.h"
 #include "ExtendedSamples.h"
+#include "X87.h"
 
 namespace quorvel::testing {
 namespace {
@@ -39,53 +40,6 @@ constexpr int Count(int full) {
 }
 
 constexpr int kReportedFailures = 10;
-
-long double Hardware(Extended e) {
-  long double v = 0;
-  const std::uint64_t mant = e.Significand();
-  const std::uint16_t se = e.SignExponent();
-  std::memcpy(&v, &mant, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&v) + 8, &se, 2);
-  return v;
-}
-Outcome Expected(long double v) {
-  if (std::isinf(v)) return Outcome::Of(FloatFault::Overflow);
-  if (std::isnan(v)) return Outcome::Of(FloatFault::Invalid);
-  std::uint64_t mant = 0;
-  std::uint16_t se = 0;
-  std::memcpy(&mant, &v, 8);
-  std::memcpy(&se, reinterpret_cast<const unsigned char*>(&v) + 8, 2);
-  return Outcome::Of(Extended::FromBits(se, mant));
-}
-Outcome Expected(double v) {
-  if (std::isinf(v)) return Outcome::Of(FloatFault::Overflow);
-  if (std::isnan(v)) return Outcome::Of(FloatFault::Invalid);
-  return Outcome::Of(v);
-}
-
-struct Operation {
-  char Symbol;
-  Extended (*Ours)(Extended, Extended);
-  long double (*Theirs)(long double, long double);
-};
-constexpr std::array kOperations{
-    Operation{'+', [](Extended a, Extended b) { return a + b; },
-              [](long double a, long double b) { return a + b; }},
-    Operation{'-', [](Extended a, Extended b) { return a - b; },
-              [](long double a, long double b) { return a - b; }},
-    Operation{'*', [](Extended a, Extended b) { return a * b; },
-              [](long double a, long double b) { return a * b; }},
-    Operation{'/', [](Extended a, Extended b) { return a / b; },
-              [](long double a, long double b) { return a / b; }},
-};
-
-/// The x87 answer, except that a zero divisor is our own fault rather than an infinity or a NaN.
-Outcome Expected(const Operation& op, Extended a, Extended b) {
-  if (op.Symbol == '/' && b.IsZero()) {
-    return Outcome::Of(a.IsZero() ? FloatFault::Invalid : FloatFault::ZeroDivide);
-  }
-  return Expected(op.Theirs(Hardware(a), Hardware(b)));
-}
 
 class HardwareTest : public ::testing::Test {
  protected:
