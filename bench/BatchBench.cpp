@@ -25,8 +25,8 @@ std::string Calculations() {
 }
 
 void BM_Batch(benchmark::State& state, bool trace) {
-  static const std::string input = Calculations();
-  if (input.size() < 100) {
+  static const std::string kInput = Calculations();
+  if (kInput.size() < 100) {
     state.SkipWithError("cannot read " QUORVEL_SIX_CALCULATIONS);
     return;
   }
@@ -37,11 +37,11 @@ void BM_Batch(benchmark::State& state, bool trace) {
       return true;
     });
     quorvel::term::Batch batch(out, trace);
-    batch.Type(input);
+    batch.Type(kInput);
     out.Flush();
   }
   benchmark::DoNotOptimize(written);
-  const auto keys = static_cast<double>(state.iterations()) * static_cast<double>(input.size());
+  const auto keys = static_cast<double>(state.iterations()) * static_cast<double>(kInput.size());
   state.counters["ns_per_key"] =
       benchmark::Counter(keys, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["bytes_per_key"] = static_cast<double>(written) / keys;
