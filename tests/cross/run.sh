@@ -37,7 +37,10 @@ rm -f "$out/native.log"
 logged "$out/native.log" cmake --preset core-only
 logged "$out/native.log" cmake --build --preset core-only --target quorvel-term quorvel_random_keys
 build-core/tests/cross/quorvel_random_keys "$seed" "$keys" >"$out/keys.in" 2>"$out/keys.txt"
-build-core/quorvel-term --trace <"$out/keys.in" >"$out/native.trace"
+# Exit status 3 says an answer raised an arithmetic error: the random keys make some.
+nativeStatus=0
+build-core/quorvel-term --trace <"$out/keys.in" >"$out/native.trace" || nativeStatus=$?
+((nativeStatus == 0 || nativeStatus == 3)) || { echo "cross: the native trace exited with $nativeStatus" >&2; exit 1; }
 echo "cross: random keys, seed $seed: $(cat "$out/keys.txt")"
 traced=$(wc -l <"$out/native.trace")
 traceBytes=$(wc -c <"$out/native.trace")
@@ -58,10 +61,11 @@ trace() {
   "$qemu" "$out/$arch/quorvel-term" --trace <"$out/keys.in" >"$ours" || rc=$?
   if verdict=$(cmp "$out/native.trace" "$ours" 2>&1); then
     rm -f "$ours"
-    echo "$traced keys, $traceBytes bytes compared, identical$( ((rc == 0)) || echo ", but exit $rc")"
-    return $rc
+    echo "$traced keys, $traceBytes bytes compared, identical$( ((rc == nativeStatus)) || echo ", but exit $rc, not $nativeStatus")"
+    ((rc == nativeStatus))
+    return
   fi
-  ((rc == 0)) || echo "  the batch command exited with $rc" >&2
+  ((rc == nativeStatus)) || echo "  the batch command exited with $rc, not $nativeStatus" >&2
   # "A B differ: byte N, line L" or "cmp: EOF on B after byte N, line L"; a line is a key
   line=$(sed -E 's/.*line ([0-9]+).*/\1/' <<<"$verdict")
   offset=$(sed -E 's/.*byte ([0-9]+).*/\1/' <<<"$verdict")
@@ -80,7 +84,10 @@ golden() {
   local arch=$1 qemu=$2 passed=0 total=0 differ=() input
   for input in tests/term/golden/*.in; do
     total=$((total + 1))
-    if "$qemu" "$out/$arch/quorvel-term" <"$input" | cmp -s - "${input%.in}.out"; then
+    local expected=${input%.in}.out status=0 want=0
+    grep -q '^error: ' "$expected" && want=3  # an arithmetic error among the answers
+    "$qemu" "$out/$arch/quorvel-term" <"$input" >"$out/$arch.golden" || status=$?
+    if ((status == want)) && cmp -s "$out/$arch.golden" "$expected"; then
       passed=$((passed + 1))
     else
       differ+=("$(basename "$input" .in)")
