@@ -1,5 +1,6 @@
 # Thin wrapper over the CMake presets. Every target first makes sure the Debian packages are there.
-.PHONY: all deps build test run lint asan asan-test bench bench-startup screenshot fuzz clean
+.PHONY: all deps build test run lint asan asan-test bench bench-startup screenshot fuzz cross-test \
+        web web-serve web-deps web-test bench-web clean
 
 all: build
 
@@ -10,8 +11,9 @@ build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default
 
-test: build
+test: build web web-deps
 	@ctest --preset default
+	@$(WEB_TESTS)
 
 # The window where there is a display, else the terminal calculator.
 run: build
@@ -29,10 +31,14 @@ asan: deps
 asan-test: asan
 	@ctest --preset asan
 
-# Time and heap allocations per key, and the extended arithmetic's operations.
+# Time and heap allocations per key, the extended arithmetic's operations, formula weights, and
+# the batch command: its whole path in memory, then as a process (keys per second).
 bench: build
 	@build/bench/quorvel-bench-keys
 	@build/bench/quorvel-bench-extended
+	@build/bench/quorvel-bench-formula
+	@build/bench/quorvel-bench-batch
+	@bench/batch.sh build
 
 # Start-up of the window beside a minimal Qt window with its controls, on a private Xvfb:
 # time to the first shown frame and PSS, medians of interleaved runs.
@@ -44,12 +50,44 @@ screenshot: build
 	@QT_QPA_PLATFORM=offscreen build/tests/shell/quorvel-screenshot build/quorvel-window.png \
 	  '$(KEYS)'
 
-# The key-handler fuzzer for FUZZ_SECONDS (clang, sanitizers); prints executions and exec/s.
+# The key-handler and formula fuzzers for FUZZ_SECONDS in all, half each (clang, sanitizers);
+# prints executions and exec/s of each.
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 	@fuzz/run.sh $(FUZZ_SECONDS)
 
+# The batch command and the extended arithmetic cross-built for other CPUs and run under
+# qemu-user: golden scripts, a trace of random keys against this machine's, the unit tests.
+# CROSS_KEYS= and CROSS_SEED= change the random keys; CROSS_ARCHES= picks architectures.
+cross-test:
+	@scripts/install-deps cross
+	@tests/cross/run.sh $(CROSS_ARCHES)
+
+# The web face: the core as WebAssembly and the static site in build-web/site/.
+web: deps
+	@emcmake cmake --preset web >/dev/null
+	@cmake --build --preset web -j2
+
+# The site at http://127.0.0.1:8080/ until Ctrl-C.
+web-serve: web
+	@echo "Serving build-web/site/ at http://127.0.0.1:8080/ (Ctrl-C stops)"
+	@python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/site
+
+# The web tests' npm packages (playwright-core drives Debian's Chromium; it downloads no browser).
+web-deps:
+	@cd web && if [ ! package-lock.json -ot node_modules/.package-lock.json ]; then \
+	  npm ci --ignore-scripts --no-audit --no-fund; fi
+
+# The module under Node against the native programs, and the page in headless Chromium.
+WEB_TESTS = cd web && node --test test/*.test.mjs
+web-test: build web web-deps
+	@$(WEB_TESTS)
+
+# From navigation to a usable calculator in headless Chromium, and the site's size gzipped.
+bench-web: web web-deps
+	@cd web && node bench/time-to-usable.mjs
+
 clean:
-	rm -rf build build-asan build-core build-fuzz
+	rm -rf build build-asan build-core build-cross build-fuzz build-web

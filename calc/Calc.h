@@ -176,6 +176,8 @@ class TCalcDlg {
   bool TakeNumber(double& field, ReadWhen when, Str prompt, std::uint8_t step);
   bool AnswerYesNo(Str prompt, std::uint8_t step, Str otherPrompt, std::uint8_t otherStep);
   void AskPropertyForKinds();
+  void ShowByUnitWeight(double unitWeight);
+  void DiluteByWeight();
 };
 
 /// Calls `visit(name, value)` for every state field in declaration order (numbers, flags and kind

@@ -68,11 +68,11 @@ void TCalcDlg::ConvertAndDilute() {
   // Ion ppm to ppm of the compound, then ppm to percent.
   if (ConcUnit == 'I') Conc = Store(X(Conc) * X(IonFactor));
   if (OrigConcUnit == 'I') OrigConc = Store(X(OrigConc) * X(IonFactor));
-  if (ConcUnit == 'P' || ConcUnit == 'I') {
+  if (IsPpm(ConcUnit)) {
     Conc = Store(X(Conc) / X(TenThousand));
     ConcUnit = '%';
   }
-  if (OrigConcUnit == 'P' || OrigConcUnit == 'I') {
+  if (IsPpm(OrigConcUnit)) {
     OrigConc = Store(X(OrigConc) / X(TenThousand));
     OrigConcUnit = '%';
   }
@@ -83,10 +83,30 @@ void TCalcDlg::ConvertAndDilute() {
     }
   }
   if (ConcUnit == '%' && OrigConcUnit == '%') {
-    Volume = Store(X(Conc) * X(FinalDensity) * X(Volume) / (X(OrigConc) * X(OrigDensity)));
-  } else {
-    Volume = Store(X(Conc) * X(Volume) / X(OrigConc));
+    DiluteByWeight();
+    return;
   }
+  Volume = Store(X(Conc) * X(Volume) / X(OrigConc));
+  ShowResult();
+}
+
+// The dilution volume once the densities are known: the same kind is diluted at once; otherwise
+// the substance properties that the pair of kinds needs are asked before the conversion.
+void TCalcDlg::AskPropertyForKinds() {
+  if (ConcUnit == OrigConcUnit) {
+    DiluteByWeight();
+  } else if (ConcUnit == 'N' || OrigConcUnit == 'N') {
+    AskFor(Str::EquivalentWt, steps::kEquivWt);
+  } else if (IsMolarOrIon(ConcUnit) || IsMolarOrIon(OrigConcUnit)) {
+    AskFor(Str::FormulaWt, steps::kFormulaWt);
+  } else {
+    ConvertAndDilute();
+  }
+}
+
+// Two concentrations of one kind by weight: the masses of solution, not the volumes, carry it.
+void TCalcDlg::DiluteByWeight() {
+  Volume = Store(X(Conc) * X(FinalDensity) * X(Volume) / (X(OrigConc) * X(OrigDensity)));
   ShowResult();
 }
 

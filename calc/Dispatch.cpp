@@ -81,15 +81,4 @@ void TCalcDlg::SelectCommand() {
   ResetCalculator();
 }
 
-void TCalcDlg::StepFindDensityTarget() {
-  Digits.Clear();
-  OrigConcUnit = FirstLetter();
-  switch (OrigConcUnit) {
-    case 'D':
-    case 'V': AskFor(Str::WtDesired, steps::kWtDesired); break;
-    case 'W': AskFor(Str::VolDesired, steps::kVolDesired); break;
-    default: AskFor(Str::FindVWDen, steps::kFindDensityTarget); break;
-  }
-}
-
 }  // namespace quorvel

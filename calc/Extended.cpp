@@ -7,6 +7,7 @@
 #include <bit>
 #include <utility>
 
+#include "BitCast.h"
 #include "U128.h"
 
 namespace quorvel {
@@ -115,7 +116,7 @@ Extended Add(Unpacked a, Unpacked b) {
 }  // namespace
 
 Extended Extended::FromDouble(double value) noexcept {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   const auto sign = static_cast<std::uint16_t>(bits >> 63 != 0 ? kSignBit : 0U);
   const auto biased = static_cast<int>((bits >> 52) & 0x7ff);
   const std::uint64_t fraction = bits & ((1ULL << 52) - 1);
@@ -138,7 +139,7 @@ double Extended::ToDouble() const {
   if ((Se & 0x7fff) == kMaxBiased && Mant == kIntegerBit) throw FloatError(FloatFault::Overflow);
   const Unpacked u = Unpack(*this);
   const std::uint64_t sign = u.Negative ? 1ULL << 63 : 0;
-  if (u.Mant == 0) return std::bit_cast<double>(sign);
+  if (u.Mant == 0) return BitCast<double>(sign);
   const int biased = u.Exp + 1023;
   if (biased >= kMaxBiasedDouble) throw FloatError(FloatFault::Overflow);
   const unsigned denormal = DenormalShift(biased);
@@ -147,7 +148,7 @@ double Extended::ToDouble() const {
   const std::uint64_t bits =
       denormal != 0 ? rounded : (static_cast<std::uint64_t>(biased) << 52) + rounded - (1ULL << 52);
   if (bits >= std::uint64_t{kMaxBiasedDouble} << 52) throw FloatError(FloatFault::Overflow);
-  return std::bit_cast<double>(sign | bits);
+  return BitCast<double>(sign | bits);
 }
 
 Extended operator+(Extended a, Extended b) {

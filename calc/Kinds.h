@@ -16,5 +16,13 @@ constexpr bool IsMolarOrIon(char c) {
 constexpr bool IsByWeight(char c) {
   return c == '%' || c == 'P' || c == 'I';
 }
+/// The kinds by volume of the solution, which a volume dilutes without a density.
+constexpr bool IsByVolume(char c) {
+  return c == 'M' || c == 'N' || c == 'W';
+}
+/// The parts-per-million kinds, ten thousand to the percent.
+constexpr bool IsPpm(char c) {
+  return c == 'P' || c == 'I';
+}
 
 }  // namespace quorvel

@@ -1,19 +1,33 @@
 // SPDX-License-Identifier: MIT
 // Result presentation: pick the answer of the running command, label it, scale it, show it.
+#include <array>
+
 #include "Arith.h"
 #include "Calc.h"
 
 namespace quorvel {
 namespace {
 
-std::string_view ConcLabel(const char& kind) {
-  switch (kind) {
-    case 'I': return "IPPM";
-    case 'P': return "PPM";
-    case 'W': return "W/V%";
-    case '\0': return {};
-    default: return {&kind, 1};  // M, N or % stands for itself
+struct KindLabel {
+  char Kind;
+  std::string_view Label;
+};
+
+constexpr std::array<KindLabel, 6> kKindLabels = {{
+    {'M', "M"},
+    {'N', "N"},
+    {'%', "%"},
+    {'W', "W/V%"},
+    {'P', "PPM"},
+    {'I', "IPPM"},
+}};
+
+// The label of a concentration kind; a kind that is not set has none.
+std::string_view ConcLabel(char kind) {
+  for (const KindLabel& row : kKindLabels) {
+    if (row.Kind == kind) return row.Label;
   }
+  return {};
 }
 
 // A weight or volume below 1 is brought up by a thousand, at most twice, each step naming its

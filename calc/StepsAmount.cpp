@@ -96,7 +96,7 @@ void TCalcDlg::StepVolDesired() {
     case modes::kDilution:
       if (IsByWeight(ConcUnit)) {
         AskFor(Str::DOrigSolution, steps::kOrigDensity);
-      } else if (ConcUnit == 'M' || ConcUnit == 'N' || ConcUnit == 'W') {
+      } else if (IsByVolume(ConcUnit)) {
         Conc = Store(X(OrigVolume) * X(OrigConc) / X(Volume));
         ShowResult();
       } else if (ConcUnit == '\0') {

@@ -73,7 +73,7 @@ void TCalcDlg::StepOrigConc() {
     return;
   }
   const bool sameKind = ConcUnit == OrigConcUnit;
-  if (sameKind && (ConcUnit == 'M' || ConcUnit == 'N' || ConcUnit == 'W')) {
+  if (sameKind && IsByVolume(ConcUnit)) {
     Volume = Store((X(Conc) * X(Volume)) / X(OrigConc));
     ShowResult();
   } else if (IsByWeight(OrigConcUnit)) {

@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The density questions: "D FINAL SOLUTION" and "D ORIG SOLUTION", with the formulas that tie a
-// concentration by weight to a volume.
+// The density command's choice "FIND V,W,DEN ?" and the density questions "D FINAL SOLUTION" and
+// "D ORIG SOLUTION", with the formulas that tie a concentration by weight to a volume.
 #include "Arith.h"
 #include "Calc.h"
 #include "Kinds.h"
 
 namespace quorvel {
+
+void TCalcDlg::StepFindDensityTarget() {
+  Digits.Clear();
+  OrigConcUnit = FirstLetter();
+  switch (OrigConcUnit) {
+    case 'D':
+    case 'V': AskFor(Str::WtDesired, steps::kWtDesired); break;
+    case 'W': AskFor(Str::VolDesired, steps::kVolDesired); break;
+    default: AskFor(Str::FindVWDen, steps::kFindDensityTarget); break;
+  }
+}
 
 void TCalcDlg::StepFinalDensity() {
   if (!TakeNumber(FinalDensity, ReadWhen::EveryAnswer, Str::DFinalSolution, steps::kFinalDensity))
@@ -27,7 +38,7 @@ void TCalcDlg::StepFinalDensity() {
       break;
     case modes::kFindConc:
       Conc = Store(X(Weight) / (X(Volume) * X(FinalDensity) * X(Ten)));  // percent
-      if (ConcUnit == 'P' || ConcUnit == 'I') Conc = Store(X(Conc) * X(TenThousand));
+      if (IsPpm(ConcUnit)) Conc = Store(X(Conc) * X(TenThousand));
       if (ConcUnit == 'I') {
         AskFor(Str::FormulaWt, steps::kFormulaWt);  // the ion ppm follows at "ATOMS / MOLE ?"
       } else {
@@ -62,21 +73,6 @@ void TCalcDlg::StepOrigDensity() {
     } else {
       AskPropertyForKinds();
     }
-  }
-}
-
-// The dilution volume once the densities are known: the same kind is diluted at once; otherwise
-// the substance properties that the pair of kinds needs are asked before the conversion.
-void TCalcDlg::AskPropertyForKinds() {
-  if (ConcUnit == OrigConcUnit) {
-    Volume = Store(X(Conc) * X(FinalDensity) * X(Volume) / (X(OrigConc) * X(OrigDensity)));
-    ShowResult();
-  } else if (ConcUnit == 'N' || OrigConcUnit == 'N') {
-    AskFor(Str::EquivalentWt, steps::kEquivWt);
-  } else if (IsMolarOrIon(ConcUnit) || IsMolarOrIon(OrigConcUnit)) {
-    AskFor(Str::FormulaWt, steps::kFormulaWt);
-  } else {
-    ConvertAndDilute();
   }
 }
 

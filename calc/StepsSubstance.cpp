@@ -9,57 +9,37 @@ void TCalcDlg::StepFormulaWt() {
   if (!TakeNumber(FormulaWt, ReadWhen::EveryAnswer, Str::FormulaWt, steps::kFormulaWt)) return;
   if (ConcUnit == 'I') {
     AskFor(Str::IonAtomicWt, steps::kIonAtomicWt);
-    return;
-  }
-  switch (Mode) {
-    case modes::kFindVolume:
-      Volume = Store(X(Weight) / (X(Conc) * X(FormulaWt)));
-      ShowResult();
-      break;
-    case modes::kFindWeight:
-      Weight = Store(X(Volume) * X(FormulaWt) * X(Conc));
-      ShowResult();
-      break;
-    case modes::kDilution:
-      if (OrigConcUnit == 'I') {
-        AskFor(Str::IonAtomicWt, steps::kIonAtomicWt);
-      } else {
-        ConvertAndDilute();
-      }
-      break;
-    case modes::kFindConc:
-      Conc = Store(X(Weight) / (X(FormulaWt) * X(Volume)));
-      ShowResult();
-      break;
-    default: break;
+  } else if (Mode != modes::kDilution) {
+    ShowByUnitWeight(FormulaWt);
+  } else if (OrigConcUnit == 'I') {
+    AskFor(Str::IonAtomicWt, steps::kIonAtomicWt);
+  } else {
+    ConvertAndDilute();
   }
 }
 
 void TCalcDlg::StepEquivWt() {
   if (!TakeNumber(EquivWt, ReadWhen::EveryAnswer, Str::EquivalentWt, steps::kEquivWt)) return;
-  switch (Mode) {
-    case modes::kFindVolume:
-      Volume = Store(X(Weight) / (X(Conc) * X(EquivWt)));
-      ShowResult();
-      break;
-    case modes::kFindWeight:
-      Weight = Store(X(Volume) * X(EquivWt) * X(Conc));
-      ShowResult();
-      break;
-    case modes::kDilution:
-      // Between N and M (or I) the conversion needs the formula weight as well.
-      if (IsMolarOrIon(ConcUnit) || IsMolarOrIon(OrigConcUnit)) {
-        AskFor(Str::FormulaWt, steps::kFormulaWt);
-      } else {
-        ConvertAndDilute();
-      }
-      break;
-    case modes::kFindConc:
-      Conc = Store(X(Weight) / (X(EquivWt) * X(Volume)));
-      ShowResult();
-      break;
-    default: break;
+  if (Mode != modes::kDilution) {
+    ShowByUnitWeight(EquivWt);
+  } else if (IsMolarOrIon(ConcUnit) || IsMolarOrIon(OrigConcUnit)) {
+    // Between N and M (or I) the conversion needs the formula weight as well.
+    AskFor(Str::FormulaWt, steps::kFormulaWt);
+  } else {
+    ConvertAndDilute();
   }
+}
+
+// The molar and the normal answers are the same formulas, by the weight of one mole or of one
+// equivalent.
+void TCalcDlg::ShowByUnitWeight(double unitWeight) {
+  switch (Mode) {
+    case modes::kFindVolume: Volume = Store(X(Weight) / (X(Conc) * X(unitWeight))); break;
+    case modes::kFindWeight: Weight = Store(X(Volume) * X(unitWeight) * X(Conc)); break;
+    case modes::kFindConc: Conc = Store(X(Weight) / (X(unitWeight) * X(Volume))); break;
+    default: return;
+  }
+  ShowResult();
 }
 
 void TCalcDlg::StepIonAtomicWt() {

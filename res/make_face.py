@@ -5,9 +5,12 @@
 The keys are widgets of the window; this picture is only what lies under them: the textured
 case, the dark title panel that frames the display, the key wells and the power switch whose
 knob carries the close button (18, 46, 13 x 15). Run: python3 make_face.py [out.bmp]
+The web face takes the same picture as an indexed PNG, each pixel drawn SCALE times as wide and
+high for sharp edges on large screens: python3 make_face.py out.png [SCALE]
 """
 import struct
 import sys
+import zlib
 from pathlib import Path
 
 from glyphs import draw_text, text_width
@@ -78,6 +81,26 @@ class Canvas:
         info = struct.pack("<IiiHHIIiiII", 40, self.width, self.height, 1, 24, 0, len(data),
                            3780, 3780, 0, 0)
         return header + info + bytes(data)
+
+
+    def png(self, scale=1):
+        """An 8-bit indexed PNG; rows repeated for the scale are stored as 'up' filtered zeros."""
+        palette = sorted({colour for row in self.pixels for colour in row})
+        index = {colour: i for i, colour in enumerate(palette)}
+        raw = bytearray()
+        for row in self.pixels:
+            line = bytes(index[colour] for colour in row for _ in range(scale))
+            raw += b"\0" + line
+            raw += (b"\2" + bytes(len(line))) * (scale - 1)
+        header = struct.pack(">IIBBBBB", self.width * scale, self.height * scale, 8, 3, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header)
+                + png_chunk(b"PLTE", b"".join(bytes(colour) for colour in palette))
+                + png_chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + png_chunk(b"IEND", b""))
+
+
+def png_chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
 
 def inside_rounded(x, y, left, top, right, bottom, radius):
@@ -165,7 +188,10 @@ def face():
 
 def main():
     out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).with_name("face.bmp")
-    out.write_bytes(face().bmp())
+    if out.suffix == ".png":
+        out.write_bytes(face().png(int(sys.argv[2]) if len(sys.argv) > 2 else 1))
+    else:
+        out.write_bytes(face().bmp())
 
 
 if __name__ == "__main__":

@@ -3,55 +3,51 @@
 // outside. Without --trace it writes the display line after each Enter; with it, everything.
 #include "Batch.h"
 
-#include <string>
+#include <cstdio>
 
-#include "KeyFeed.h"
-#include "Trace.h"
+#include "ExitStatus.h"
+#include "ReadInput.h"
 
 namespace quorvel::term {
-namespace {
 
-void WriteLine(std::FILE* out, std::string_view line) {
-  std::fwrite(line.data(), 1, line.size(), out);
-  std::fputc('\n', out);
+Batch::Batch(Output& out, bool trace)
+    : Out(out),
+      Tracing(trace),
+      Feed(Calc, [this](const TCalcDlg& c, const KeyOutcome& o) { Write(c, o); }) {}
+
+void Batch::Answer(std::string_view answer) {
+  for (char c : answer) Feed.Press(c);
+  Feed.Press('\r');
 }
 
-void WriteOutcome(std::FILE* out, bool trace, const TCalcDlg& calc, const KeyOutcome& outcome) {
-  if (trace) {
-    WriteLine(out, TraceLine(calc, outcome));
+void Batch::Write(const TCalcDlg& calc, const KeyOutcome& outcome) {
+  AnyFault = AnyFault || outcome.Fault.has_value();
+  if (Tracing) {
+    Tracer.Write(Out, calc, outcome);
   } else if (outcome.Key == '\r') {
     if (outcome.Fault) {
-      WriteLine(out, std::string("error: ").append(ErrorText(*outcome.Fault)));
+      Out.Put("error: ");
+      Out.Put(ErrorText(*outcome.Fault));
     } else {
-      WriteLine(out, calc.Edit1.View());
+      Out.Put(calc.Edit1.View());
     }
-  } else {
-    return;
+    Out.Put('\n');
   }
-  std::fflush(out);  // a script driving us through a pipe sees each answer at once
 }
 
-}  // namespace
-
-int RunBatch(std::span<const std::string_view> answers, bool trace, std::FILE* in, std::FILE* out) {
-  TCalcDlg calc;
-  KeyFeed feed(calc,
-               [&](const TCalcDlg& c, const KeyOutcome& o) { WriteOutcome(out, trace, c, o); });
+int RunBatch(std::span<const std::string_view> answers, bool trace, int in, int out) {
+  Output output(Output::ToFile(out));
+  Batch batch(output, trace);
+  bool readOk = true;
   if (!answers.empty()) {
-    for (std::string_view answer : answers) {
-      for (char c : answer) feed.Press(c);
-      feed.Press('\r');
-    }
+    for (std::string_view answer : answers) batch.Answer(answer);
   } else {
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) feed.Type(std::string_view(buf, n));
-    if (std::ferror(in)) {
-      std::perror("quorvel-term: standard input");
-      return 1;
-    }
+    readOk = ReadInput(in, output, [&batch](std::string_view bytes) { batch.Type(bytes); });
   }
-  return std::ferror(out) ? 1 : 0;
+  if (!readOk) std::perror("quorvel-term: standard input");
+  if (!output.Flush()) std::perror("quorvel-term: standard output");
+  if (!readOk || output.Failed()) return kExitIoError;
+  return batch.Faulted() ? kExitArithmetic : kExitOk;
 }
 
 }  // namespace quorvel::term

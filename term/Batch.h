@@ -1,14 +1,43 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdio>
 #include <span>
 #include <string_view>
 
+#include "KeyFeed.h"
+#include "Output.h"
+#include "Trace.h"
+
 namespace quorvel::term {
 
-/// Types the answers (each followed by Enter), or all of `in` when there are none, and writes
-/// one line per Enter (or, with `trace`, one JSON object per key) to `out`. Returns the exit code.
-int RunBatch(std::span<const std::string_view> answers, bool trace, std::FILE* in, std::FILE* out);
+/// The batch command on keys already read: one calculator, and after each Enter its display line
+/// (or "error: " and the message) written to `out`; with `trace`, one JSON object per key.
+class Batch {
+ public:
+  Batch(Output& out, bool trace);
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+
+  /// Types every byte as a key (LF, CR and CR LF are one Enter).
+  void Type(std::string_view bytes) { Feed.Type(bytes); }
+  /// Types the answer's characters, then Enter.
+  void Answer(std::string_view answer);
+  /// Whether an Enter raised an arithmetic error.
+  [[nodiscard]] bool Faulted() const { return AnyFault; }
+
+ private:
+  void Write(const TCalcDlg& calc, const KeyOutcome& outcome);
+
+  Output& Out;
+  bool Tracing;
+  bool AnyFault = false;
+  TraceWriter Tracer;
+  TCalcDlg Calc;
+  KeyFeed Feed;
+};
+
+/// Types the answers (each followed by Enter), or all that can be read from `in` when there are
+/// none, writing to `out`. Returns the exit status (ExitStatus.h).
+int RunBatch(std::span<const std::string_view> answers, bool trace, int in, int out);
 
 }  // namespace quorvel::term

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "CursesSession.h"
 
+#include <curses.h>
+#include <term.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +12,10 @@
 namespace quorvel::term {
 namespace {
 
-constexpr int kEscapeDelayMs = 50;
+// Long enough for the rest of a function key's sequence to arrive, short enough that a lone Esc
+// acts at once.
+constexpr int kEscapeDelayMs = 25;
+constexpr const char* kNeededCapabilities[] = {"cup", "clear"};
 constexpr int kLeavingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void RestoreTerminal() {
@@ -41,7 +48,21 @@ void SetModes() {
   mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr);
 }
 
+bool HasString(const char* capability) {
+  const char* value = tigetstr(capability);
+  return value != nullptr && value != reinterpret_cast<const char*>(-1);
+}
+
 }  // namespace
+
+bool CursesSession::CanDrawFace() {
+  int found = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) return false;
+  bool able = true;
+  for (const char* capability : kNeededCapabilities) able = able && HasString(capability);
+  del_curterm(cur_term);
+  return able;
+}
 
 CursesSession::CursesSession() : Screen(newterm(nullptr, stdout, stdin)) {
   if (Screen == nullptr) return;

@@ -10,9 +10,15 @@ namespace quorvel::term {
 namespace {
 
 constexpr std::string_view kTitle = "Quorvel";
-constexpr std::string_view kHint = "? Enter: help   Ctrl-D or F10: quit";
-constexpr std::string_view kCompactHint = "  ? Enter: help  Ctrl-D: quit";
 constexpr std::string_view kOkKey = "[ OK ]";
+
+// The keys that leave, help and start over, in the longest wording that fits the width.
+constexpr std::string_view kHints[] = {
+    "Esc: start over   F1: help   Ctrl-D or F10: quit",
+    "Esc: start over  F1: help  F10: quit",
+    "Esc: clear  F1: help  F10: quit",
+    "F1: help  F10: quit",
+};
 
 void Text(int row, int column, std::string_view text) {
   mvaddnstr(row, column, text.data(), static_cast<int>(text.size()));
@@ -36,6 +42,13 @@ void Blank(int top, int left, int height, int width) {
 }
 
 }  // namespace
+
+std::string_view FaceHint(int width) {
+  for (std::string_view hint : kHints) {
+    if (static_cast<int>(hint.size()) <= width) return hint;
+  }
+  return {};
+}
 
 void Face::Draw(std::string_view display) {
   Compact = LINES < kFaceHeight || COLS < kFaceWidth;
@@ -64,7 +77,7 @@ void Face::DrawFull(std::string_view display) const {
   attroff(A_BOLD);
   for (const FaceKey& key : FaceKeys()) DrawKey(key);
   attron(A_DIM);
-  Text(Top + kHintRow, Left + kDisplayFrameColumn, kHint);
+  Text(Top + kHintRow, Left + kDisplayFrameColumn, FaceHint(kFaceWidth - 2 * kDisplayFrameColumn));
   attroff(A_DIM);
 }
 
@@ -75,19 +88,27 @@ void Face::DrawKey(const FaceKey& key) const {
   Text(Top + key.Row, Left + key.Column, "[" + face + "]");
 }
 
+// The display on the top line, the hint under it (or beside it on a one-line screen).
 void Face::DrawCompact(std::string_view display) const {
   attron(A_REVERSE);
   Text(0, 0, display.substr(0, static_cast<std::size_t>(std::max(COLS, 0))));
   attroff(A_REVERSE);
-  const int used = static_cast<int>(display.size());
-  if (used < COLS) {
-    Text(0, used, kCompactHint.substr(0, static_cast<std::size_t>(COLS - used)));
+  const int used = static_cast<int>(display.size()) + 2;
+  attron(A_DIM);
+  if (LINES > 1) {
+    Text(1, 0, FaceHint(COLS));
+  } else if (used < COLS) {
+    Text(0, used, FaceHint(COLS - used));
   }
+  attroff(A_DIM);
 }
 
-void Face::DrawErrorBox(std::string_view message) const {
-  const int width = std::min(COLS, static_cast<int>(message.size()) + 4);
-  const int height = 5;
+void Face::DrawErrorBox(std::string_view message, std::string_view detail) const {
+  // The detail line only where the box can hold it whole, and the message too.
+  const int widest = static_cast<int>(std::max(message.size(), detail.size())) + 4;
+  const bool withDetail = !detail.empty() && widest <= COLS && LINES >= 6;
+  const int width = std::min(COLS, withDetail ? widest : static_cast<int>(message.size()) + 4);
+  const int height = withDetail ? 6 : 5;
   if (LINES < height || width < static_cast<int>(kOkKey.size()) + 2) {
     // No room for a box: the message takes the top line.
     const std::string line = std::string(message) + " " + std::string(kOkKey);
@@ -103,8 +124,9 @@ void Face::DrawErrorBox(std::string_view message) const {
     Frame(top, left, height, width);
     Text(top, left + 2, std::string(" ") + std::string(kTitle) + " ");  // the box's caption
     Text(top + 1, left + 2, message.substr(0, static_cast<std::size_t>(width - 4)));
+    if (withDetail) Text(top + 2, left + 2, detail);
     attron(A_REVERSE);
-    Text(top + 3, left + (width - static_cast<int>(kOkKey.size())) / 2, kOkKey);
+    Text(top + height - 2, left + (width - static_cast<int>(kOkKey.size())) / 2, kOkKey);
     attroff(A_REVERSE);
   }
   refresh();

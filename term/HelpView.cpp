@@ -13,7 +13,12 @@ namespace quorvel::term {
 namespace {
 
 constexpr std::string_view kTitle = " Quorvel help";
-constexpr std::string_view kHint = " Up/Down PgUp/PgDn scroll   q or Esc: back to the calculator";
+// The footer, in the longest wording that fits the width.
+constexpr std::string_view kFooters[] = {
+    " Up/Down PgUp/PgDn: scroll   q or Esc: back to the calculator",
+    " Up/Down PgUp/PgDn: scroll  q/Esc: back",
+    " q or Esc: back",
+};
 constexpr int kMargin = 1;
 
 void Bar(int row, std::string_view text) {
@@ -50,7 +55,7 @@ class HelpScreen {
       mvaddnstr(row + 1, kMargin, line.Text.c_str(), COLS - kMargin);
       if (line.Bold) attroff(A_BOLD);
     }
-    Bar(LINES - 1, kHint);
+    Bar(LINES - 1, HelpFooter(COLS));
     refresh();
   }
 
@@ -77,6 +82,13 @@ constexpr Move kMoves[] = {
 };
 
 }  // namespace
+
+std::string_view HelpFooter(int width) {
+  for (std::string_view footer : kFooters) {
+    if (static_cast<int>(footer.size()) <= width) return footer;
+  }
+  return kFooters[std::size(kFooters) - 1];
+}
 
 ModalEnd ShowHelp(std::string_view markdown, std::string_view topic) {
   HelpScreen screen(markdown, topic);

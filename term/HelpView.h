@@ -7,6 +7,9 @@
 
 namespace quorvel::term {
 
+/// The help view's footer in the longest wording that fits `width`.
+std::string_view HelpFooter(int width);
+
 /// Shows the Markdown document full-screen at the heading `topic` until q or Esc; arrows,
 /// PgUp/PgDn, Home/End and Space scroll.
 ModalEnd ShowHelp(std::string_view markdown, std::string_view topic);

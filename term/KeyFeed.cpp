@@ -8,7 +8,11 @@
 namespace quorvel::term {
 
 KeyFeed::KeyFeed(TCalcDlg& calc, Sink sink) : Calc(calc), Report(std::move(sink)) {
-  Calc.HelpJump = [this](std::string_view, std::string_view) { HelpAsked = true; };
+  Calc.HelpJump = [this](std::string_view helpFile, std::string_view topic) {
+    HelpAsked = true;
+    AskedFile.assign(helpFile);
+    AskedTopic.assign(topic);
+  };
 }
 
 void KeyFeed::Type(std::string_view bytes) {
@@ -26,7 +30,8 @@ void KeyFeed::Type(std::string_view bytes) {
 void KeyFeed::Press(char key) {
   HelpAsked = false;
   const std::optional<FloatFault> fault = quorvel::Press(Calc, key);
-  Report(Calc, KeyOutcome{key, fault, HelpAsked});
+  Report(Calc, KeyOutcome{key, fault, HelpAsked, HelpAsked ? std::string_view(AskedFile) : "",
+                          HelpAsked ? std::string_view(AskedTopic) : ""});
 }
 
 }  // namespace quorvel::term

@@ -15,7 +15,9 @@ namespace quorvel::term {
 struct KeyOutcome {
   char Key;                         ///< the typed character; '\r' for Enter
   std::optional<FloatFault> Fault;  ///< the fault the key raised, if any
-  bool Help;                        ///< the key asked for help
+  bool Help;                        ///< the key asked for help: the topic of a help file
+  std::string_view HelpFile;        ///< the file the core named, until the next key
+  std::string_view HelpTopic;       ///< the topic in it, until the next key
 };
 
 /// Types characters into one calculator. LF and CR are Enter; CR followed by LF is one Enter,
@@ -36,6 +38,8 @@ class KeyFeed {
   Sink Report;
   bool AfterCr = false;
   bool HelpAsked = false;
+  std::string AskedFile;
+  std::string AskedTopic;
 };
 
 }  // namespace quorvel::term

@@ -1,67 +1,173 @@
 // SPDX-License-Identifier: MIT
-// quorvel-term: the calculator in a terminal, or as a batch command.
+// quorvel-term: the calculator in a terminal, full-screen or line by line, or as a batch command.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "Batch.h"
-#include "Interactive.h"
+#include "ExitStatus.h"
+#include "FormulaWeight.h"
+#include "LineMode.h"
 #include "Version.h"
+#ifdef QUORVEL_FULL_SCREEN
+#include "FullScreen.h"
+#endif
 
 namespace {
 
+using quorvel::term::kExitOk;
+using quorvel::term::kExitUsage;
+
 constexpr std::string_view kUsage =
     "usage: quorvel-term [--trace] [ANSWER ...]\n"
+    "       quorvel-term [--line]\n"
+    "       quorvel-term --formula-weight [--composition] FORMULA ...\n"
     "\n"
     "With ANSWERs, types each one followed by Enter; without, types standard input (LF or CR is\n"
     "Enter). After each Enter prints the display line, or 'error: MESSAGE.' when the answer\n"
     "raised an arithmetic error. With both standard input and output on a terminal and no\n"
-    "ANSWERs, runs the calculator full-screen.\n"
+    "ANSWERs, runs the calculator full-screen, or line by line where the terminal cannot draw\n"
+    "it (TERM=dumb, an unknown TERM).\n"
+    "\n";
+
+constexpr std::string_view kExitStatuses =
     "\n"
-    "  --trace     print one JSON object per key with the display and the whole state\n"
-    "  --help      show this help\n"
-    "  --version   show the version\n"
-    "  --          end of options; what follows are answers\n";
+    "Exit status: 0 when every answer went through, 3 when an answer raised an arithmetic error\n"
+    "(its error line is printed and the run goes on), 1 when reading or writing failed, 2 for a\n"
+    "wrong command line. With --formula-weight: 0, or 2 when a formula cannot be read.\n";
 
 void Print(std::FILE* to, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), to);
 }
 
+struct CommandLine {
+  bool Trace = false;
+  bool Line = false;
+  std::vector<std::string_view> Answers;
+};
+
+// An option changes the command line, or is a command of its own: then it gets the arguments
+// after it and gives the exit status.
+using OptionAction = std::optional<int> (*)(CommandLine&, std::span<const std::string_view> rest);
+
+struct Option {
+  std::string_view Name;
+  std::string_view Alias;  ///< a short name, or empty
+  std::string_view Help;   ///< its line in the usage text
+  OptionAction Act;
+};
+
+std::optional<int> ShowUsage(CommandLine&, std::span<const std::string_view>);
+
+std::optional<int> ShowVersion(CommandLine&, std::span<const std::string_view>) {
+  Print(stdout, "quorvel-term ");
+  Print(stdout, quorvel::kFileVersion);
+  Print(stdout, "\n");
+  return kExitOk;
+}
+
+constexpr Option kOptions[] = {
+    {"--trace", "", "print one JSON object per key with the display and the whole state",
+     [](CommandLine& c, std::span<const std::string_view>) -> std::optional<int> {
+       c.Trace = true;
+       return std::nullopt;
+     }},
+    {"--line", "", "the calculator line by line: each display line, then read one answer",
+     [](CommandLine& c, std::span<const std::string_view>) -> std::optional<int> {
+       c.Line = true;
+       return std::nullopt;
+     }},
+    {"--formula-weight", "",
+     "print each FORMULA's weight in g/mol, one per line (58.440 for\n"
+     "NaCl; the help has the syntax); --composition adds a line per\n"
+     "element: symbol, atoms and mass percent, tab-separated",
+     [](CommandLine&, std::span<const std::string_view> rest) -> std::optional<int> {
+       return quorvel::term::RunFormulaWeight(rest, stdout, stderr);
+     }},
+    {"--help", "-h", "show this help", ShowUsage},
+    {"--version", "", "show the version", ShowVersion},
+};
+
+constexpr std::size_t kNameColumn = 14;
+
+void PrintUsage(std::FILE* to) {
+  Print(to, kUsage);
+  for (const Option& option : kOptions) {
+    std::string names(option.Name);
+    if (!option.Alias.empty()) names.append(", ").append(option.Alias);
+    names.resize(std::max(names.size() + 1, kNameColumn), ' ');
+    // Lines after the first of a long help stand under its first.
+    std::string help(option.Help);
+    for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1)) {
+      help.insert(at + 1, names.size() + 2, ' ');
+    }
+    Print(to, "  " + names + help + "\n");
+  }
+  Print(to, "  --            end of options; what follows are answers\n");
+  Print(to, kExitStatuses);
+}
+
+std::optional<int> ShowUsage(CommandLine&, std::span<const std::string_view>) {
+  PrintUsage(stdout);
+  return kExitOk;
+}
+
+const Option* FindOption(std::string_view arg) {
+  for (const Option& option : kOptions) {
+    if (arg == option.Name || (!option.Alias.empty() && arg == option.Alias)) return &option;
+  }
+  return nullptr;
+}
+
+int Refuse(std::string_view message) {
+  Print(stderr, "quorvel-term: " + std::string(message) + "\n");
+  PrintUsage(stderr);
+  return kExitUsage;
+}
+
+int Run(const CommandLine& command) {
+  using namespace quorvel::term;
+  const bool batch = !command.Answers.empty() || command.Trace;
+  if (batch) return RunBatch(command.Answers, command.Trace, STDIN_FILENO, STDOUT_FILENO);
+  if (command.Line) return RunLineMode(STDIN_FILENO, STDOUT_FILENO);
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+#ifdef QUORVEL_FULL_SCREEN
+    // Where the terminal cannot draw the face, the same dialogue line by line.
+    if (const std::optional<int> status = RunFullScreen()) return *status;
+#endif
+    return RunLineMode(STDIN_FILENO, STDOUT_FILENO);
+  }
+  return RunBatch({}, false, STDIN_FILENO, STDOUT_FILENO);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool trace = false;
-  std::vector<std::string_view> answers;
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  CommandLine command;
   bool options = true;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
     if (options && arg == "--") {
       options = false;
-    } else if (options && arg == "--trace") {
-      trace = true;
-    } else if (options && arg == "--help") {
-      Print(stdout, kUsage);
-      return 0;
-    } else if (options && arg == "--version") {
-      Print(stdout, "quorvel-term ");
-      Print(stdout, quorvel::kFileVersion);
-      Print(stdout, "\n");
-      return 0;
     } else if (options && arg.size() > 1 && arg.front() == '-') {
-      Print(stderr, "quorvel-term: unknown option '");
-      Print(stderr, arg);
-      Print(stderr, "'\n");
-      Print(stderr, kUsage);
-      return 2;
+      const Option* option = FindOption(arg);
+      if (option == nullptr) return Refuse("unknown option '" + std::string(arg) + "'");
+      const auto rest = std::span(args).subspan(i + 1);
+      if (const std::optional<int> status = option->Act(command, rest)) return *status;
     } else {
       options = false;
-      answers.push_back(arg);
+      command.Answers.push_back(arg);
     }
   }
-  if (answers.empty() && !trace && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    return quorvel::term::RunInteractive();
+  if (command.Line && (command.Trace || !command.Answers.empty())) {
+    return Refuse("--line takes no ANSWERs and no --trace");
   }
-  return quorvel::term::RunBatch(answers, trace, stdin, stdout);
+  return Run(command);
 }

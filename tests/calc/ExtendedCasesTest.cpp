@@ -144,7 +144,7 @@ TEST_P(ToDoubleCaseTest, RoundsOnceToDouble) {
 }
 
 Outcome D(std::uint64_t bits) {
-  return Outcome::Of(std::bit_cast<double>(bits));
+  return Outcome::Of(BitCast<double>(bits));
 }
 
 // clang-format off

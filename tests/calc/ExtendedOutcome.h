@@ -3,13 +3,11 @@
 // What an arithmetic step gave, value or fault, in a form that compares and prints; and the names
 // of the rows of case tables.
 
-#include <gtest/gtest.h>
-
-#include <bit>
 #include <cstdint>
 #include <ostream>
 #include <string>
 
+#include "BitCast.h"
 #include "Extended.h"
 
 namespace quorvel::testing {
@@ -24,7 +22,7 @@ struct Outcome {
     return {false, FloatFault::Overflow, e.SignExponent(), e.Significand()};
   }
   static Outcome Of(double d) {
-    return {false, FloatFault::Overflow, 0, std::bit_cast<std::uint64_t>(d)};
+    return {false, FloatFault::Overflow, 0, BitCast<std::uint64_t>(d)};
   }
   static Outcome Of(FloatFault fault) { return {true, fault, 0, 0}; }
 
@@ -45,10 +43,11 @@ struct Outcome {
   }
 };
 
-/// Names each row of a case table after its Name field.
+/// Names each row of a case table after its Name field (given a test's parameter information;
+/// generic, so that this header needs no test framework).
 struct CaseName {
-  template <class Row>
-  std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
+  template <class ParamInfo>
+  std::string operator()(const ParamInfo& row) const {
     return row.param.Name;
   }
 };

@@ -3,15 +3,17 @@
 // Random operands that reach the awkward corners of the arithmetic: every magnitude of double,
 // denormals, values next to powers of two, integers, decimal fractions, few-bit values whose sums
 // and products tie, significands with ties at every position, and extended values near both ends
-// of the range. A fixed seed keeps every run the same.
+// of the range. A fixed seed keeps every run the same, on every platform: each draw is a statement
+// of its own (the order in which a call's arguments are evaluated differs between compilers).
 
 #include <array>
-#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <utility>
 
+#include "BitCast.h"
 #include "Extended.h"
 #include "U128.h"
 
@@ -22,19 +24,32 @@ class ExtendedSamples {
   explicit ExtendedSamples(std::uint64_t seed) : Rng(seed) {}
 
   /// Any finite double, of a randomly chosen kind.
-  double AnyDouble() { return (this->*Pick(kDoubleKinds))(); }
+  double AnyDouble() { return (this->*OneOf(kDoubleKinds))(); }
   /// Any finite, canonical or denormal extended value, of a randomly chosen kind.
-  Extended AnyExtended() { return (this->*Pick(kExtendedKinds))(); }
+  Extended AnyExtended() { return (this->*OneOf(kExtendedKinds))(); }
   /// A second operand related to `a` the ways that stress + and -: a nearby exponent, a nearly
   /// equal value (cancellation), a tie, low bits that fall out of the aligned sum (sticky), or
   /// any value.
   Extended PartnerOf(Extended a) {
     const auto aExp = static_cast<int>(a.SignExponent() & 0x7fff);
     switch (Below(5)) {
-      case 0: return WithExp(aExp + Between(-70, 70), Significand());
-      case 1: return Extended::FromBits(Flip(a), a.Significand() ^ (Bits() >> Between(1, 63)));
-      case 2: return Extended::FromBits(Flip(a), TieAt(Significand()));
-      case 3: return WithExp(aExp - Between(62, 66), (1ULL << 63) | Below(4));  // sticky bits only
+      case 0: {
+        const int exp = aExp + Between(-70, 70);
+        return WithExp(exp, Significand());
+      }
+      case 1: {
+        const std::uint16_t se = Flip(a);
+        const std::uint64_t bits = Bits();
+        return Extended::FromBits(se, a.Significand() ^ (bits >> Between(1, 63)));
+      }
+      case 2: {
+        const std::uint16_t se = Flip(a);
+        return Extended::FromBits(se, TieAt(Significand()));
+      }
+      case 3: {
+        const int exp = aExp - Between(62, 66);
+        return WithExp(exp, (1ULL << 63) | Below(4));  // sticky bits only
+      }
       default: return AnyExtended();
     }
   }
@@ -61,21 +76,34 @@ class ExtendedSamples {
   Extended NearDoubleRange() {
     constexpr std::array kCentres{16383 + 1023, 16383 + 1024, 16383 - 1022, 16383 - 1050,
                                   16383 - 1075};
-    return WithExp(kCentres[Below(kCentres.size())] + Between(-3, 3), TieAt(Significand()));
+    const int centre = kCentres[Index(kCentres.size())];
+    const int exp = centre + Between(-3, 3);
+    return WithExp(exp, TieAt(Significand()));
   }
+  /// A uniform integer below `n`. The standard distributions differ between standard libraries;
+  /// this rule (multiply, reject the biased few) draws the same operands on every platform.
   std::uint64_t Below(std::uint64_t n) {
-    return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(Rng);
+    U128 product = U128::Mul(Rng(), n);
+    if (product.Lo < n) {
+      const std::uint64_t biased = (0 - n) % n;
+      while (product.Lo < biased) product = U128::Mul(Rng(), n);
+    }
+    return product.Hi;
   }
-  int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(Rng); }
+  /// A uniform index into a table of `size` entries.
+  std::size_t Index(std::size_t size) { return static_cast<std::size_t>(Below(size)); }
+  /// One element of a table, any one alike.
+  template <class Table>
+  const typename Table::value_type& OneOf(const Table& table) {
+    return table[Index(table.size())];
+  }
+  int Between(int lo, int hi) {
+    return lo + static_cast<int>(Below(static_cast<std::uint64_t>(hi - lo) + 1));
+  }
 
  private:
   using DoubleKind = double (ExtendedSamples::*)();
   using ExtendedKind = Extended (ExtendedSamples::*)();
-
-  template <class Kinds>
-  typename Kinds::value_type Pick(const Kinds& kinds) {
-    return kinds[Below(kinds.size())];
-  }
 
   std::uint64_t Bits() { return Rng(); }
   std::uint16_t Sign() { return (Bits() & 1U) != 0 ? 0x8000 : 0; }
@@ -85,8 +113,14 @@ class ExtendedSamples {
   std::uint64_t Significand() {
     const std::uint64_t top = 1ULL << 63;
     switch (Below(4)) {
-      case 0: return top | (~0ULL >> Between(1, 63)) << Between(0, 62);
-      case 1: return top | (1ULL << Between(0, 62)) | (1ULL << Between(0, 62));
+      case 0: {
+        const std::uint64_t run = ~0ULL >> Between(1, 63);
+        return top | run << Between(0, 62);
+      }
+      case 1: {
+        const std::uint64_t bit = 1ULL << Between(0, 62);
+        return top | bit | (1ULL << Between(0, 62));
+      }
       default: return top | Bits();
     }
   }
@@ -108,11 +142,9 @@ class ExtendedSamples {
 
   double RandomBits() {
     const std::uint64_t bits = Bits();
-    return (bits >> 52 & 0x7ff) == 0x7ff ? 1.5 : std::bit_cast<double>(bits);
+    return (bits >> 52 & 0x7ff) == 0x7ff ? 1.5 : BitCast<double>(bits);
   }
-  double Denormal() {
-    return std::bit_cast<double>((Bits() & 0x800fffffffffffffULL) >> Between(0, 51));
-  }
+  double Denormal() { return BitCast<double>((Bits() & 0x800fffffffffffffULL) >> Between(0, 51)); }
   double NearPowerOfTwo() {
     double v = std::ldexp(1.0, Between(-1074, 1023));
     for (int steps = Between(-3, 3); steps != 0; steps += steps < 0 ? 1 : -1) {
@@ -123,21 +155,32 @@ class ExtendedSamples {
   double Integer() { return Signed(static_cast<double>(Bits() >> Between(1, 63))); }
   double Decimal() {
     constexpr std::array kTens{1.0, 10.0, 100.0, 1000.0, 1e4, 1e5, 1e6};
-    return Signed(static_cast<double>(Bits() >> Between(40, 63)) / kTens[Below(kTens.size())]);
+    const auto whole = static_cast<double>(Bits() >> Between(40, 63));
+    return Signed(whole / kTens[Index(kTens.size())]);
   }
   double FewBits() {
-    return Signed(std::ldexp(static_cast<double>(1 + Below(15)), Between(-80, 80)));
+    const auto bits = static_cast<double>(1 + Below(15));
+    return Signed(std::ldexp(bits, Between(-80, 80)));
   }
   double Moderate() {
-    return Signed(std::ldexp(1.0 + static_cast<double>(Bits() >> 12) * 0x1p-52, Between(-40, 40)));
+    const double mantissa = 1.0 + static_cast<double>(Bits() >> 12) * 0x1p-52;
+    return Signed(std::ldexp(mantissa, Between(-40, 40)));
   }
 
   Extended FromDouble() { return Extended::FromDouble(AnyDouble()); }
-  Extended Anywhere() { return WithExp(Between(0, 0x7ffe), Significand()); }
-  Extended NearOne() { return WithExp(16383 + Between(-70, 70), Significand()); }
-  Extended Tied() { return WithExp(16383 + Between(-70, 70), TieAt(Significand())); }
-  Extended NearBottom() { return WithExp(Between(-64, 70), Significand()); }
-  Extended NearTop() { return WithExp(0x7ffe - Between(0, 70), Significand()); }
+  Extended Anywhere() { return NearExp(0, 0, 0x7ffe); }
+  Extended NearOne() { return NearExp(16383, -70, 70); }
+  Extended Tied() {
+    const int exp = 16383 + Between(-70, 70);
+    return WithExp(exp, TieAt(Significand()));
+  }
+  Extended NearBottom() { return NearExp(0, -64, 70); }
+  Extended NearTop() { return NearExp(0x7ffe, -70, 0); }
+  /// A random significand with a biased exponent from centre + lo to centre + hi.
+  Extended NearExp(int centre, int lo, int hi) {
+    const int exp = centre + Between(lo, hi);
+    return WithExp(exp, Significand());
+  }
 
   static constexpr std::array<DoubleKind, 7> kDoubleKinds{
       &ExtendedSamples::RandomBits, &ExtendedSamples::Denormal, &ExtendedSamples::NearPowerOfTwo,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The portable extended arithmetic against the x87 unit itself, bit for bit, over millions of
-// random operands. Where `long double` is not the x87 format the comparison cannot run.
+// random operands: on x86-64, and on 32-bit x86 (in the cross-architecture check, the emulator's
+// x87). Where `long double` is not the x87 format the comparison cannot run.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,11 +14,12 @@
 #include "Arith.h"
 #include "ExtendedOutcome.h"
 #include "ExtendedSamples.h"
+#include "X87.h"
 
 namespace quorvel::testing {
 namespace {
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
 #if defined(__SANITIZE_ADDRESS__)
 #define QUORVEL_TEST_SANITIZED 1
 #elif defined(__has_feature)
@@ -26,7 +28,9 @@ namespace {
 #endif
 #endif
 
-#ifdef QUORVEL_TEST_SANITIZED
+#if defined(QUORVEL_TEST_EMULATED)
+constexpr int kScaleDown = 10;  // under an emulator: seconds still, and 100,000s of operations
+#elif defined(QUORVEL_TEST_SANITIZED)
 constexpr int kScaleDown = 2;  // keeps the sanitizer run to seconds, still a million operations
 #else
 constexpr int kScaleDown = 1;
@@ -36,53 +40,6 @@ constexpr int Count(int full) {
 }
 
 constexpr int kReportedFailures = 10;
-
-long double Hardware(Extended e) {
-  long double v = 0;
-  const std::uint64_t mant = e.Significand();
-  const std::uint16_t se = e.SignExponent();
-  std::memcpy(&v, &mant, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&v) + 8, &se, 2);
-  return v;
-}
-Outcome Expected(long double v) {
-  if (std::isinf(v)) return Outcome::Of(FloatFault::Overflow);
-  if (std::isnan(v)) return Outcome::Of(FloatFault::Invalid);
-  std::uint64_t mant = 0;
-  std::uint16_t se = 0;
-  std::memcpy(&mant, &v, 8);
-  std::memcpy(&se, reinterpret_cast<const unsigned char*>(&v) + 8, 2);
-  return Outcome::Of(Extended::FromBits(se, mant));
-}
-Outcome Expected(double v) {
-  if (std::isinf(v)) return Outcome::Of(FloatFault::Overflow);
-  if (std::isnan(v)) return Outcome::Of(FloatFault::Invalid);
-  return Outcome::Of(v);
-}
-
-struct Operation {
-  char Symbol;
-  Extended (*Ours)(Extended, Extended);
-  long double (*Theirs)(long double, long double);
-};
-constexpr std::array kOperations{
-    Operation{'+', [](Extended a, Extended b) { return a + b; },
-              [](long double a, long double b) { return a + b; }},
-    Operation{'-', [](Extended a, Extended b) { return a - b; },
-              [](long double a, long double b) { return a - b; }},
-    Operation{'*', [](Extended a, Extended b) { return a * b; },
-              [](long double a, long double b) { return a * b; }},
-    Operation{'/', [](Extended a, Extended b) { return a / b; },
-              [](long double a, long double b) { return a / b; }},
-};
-
-/// The x87 answer, except that a zero divisor is our own fault rather than an infinity or a NaN.
-Outcome Expected(const Operation& op, Extended a, Extended b) {
-  if (op.Symbol == '/' && b.IsZero()) {
-    return Outcome::Of(a.IsZero() ? FloatFault::Invalid : FloatFault::ZeroDivide);
-  }
-  return Expected(op.Theirs(Hardware(a), Hardware(b)));
-}
 
 class HardwareTest : public ::testing::Test {
  protected:
@@ -162,9 +119,9 @@ TEST_F(HardwareTest, ChainsOfOperations) {
   for (int chain = 0; chain < Count(100'000); ++chain) {
     Extended x = Extended::FromDouble(Samples.AnyDouble());
     for (int step = 0; step < 8; ++step) {
-      const Extended y = Samples.Below(3) == 0 ? kConstants[Samples.Below(kConstants.size())]
+      const Extended y = Samples.Below(3) == 0 ? Samples.OneOf(kConstants)
                                                : Extended::FromDouble(Samples.AnyDouble());
-      const Operation& op = kOperations[Samples.Below(kOperations.size())];
+      const Operation& op = Samples.OneOf(kOperations);
       const Outcome expected = Expected(op, x, y);
       if (!AgreeOn(op, x, y)) return;
       if (expected.Faulted) break;
@@ -190,7 +147,7 @@ struct ConstantCase {
 class ConstantTest : public ::testing::TestWithParam<ConstantCase> {};
 
 TEST_P(ConstantTest, IsTheNearestExtended) {
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
   EXPECT_EQ(Outcome::Of(GetParam().Value), Expected(GetParam().Literal));
 #else
   GTEST_SKIP() << "long double is not the x87 format here";

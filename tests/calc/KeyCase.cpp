@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "KeyCase.h"
 
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace quorvel::testing {
 
@@ -31,6 +33,20 @@ void ExpectKeyCase(const KeyCase& row) {
 
 TEST_P(KeyCaseTest, Run) {
   ExpectKeyCase(GetParam());
+}
+
+TEST_P(DialogueTest, Run) {
+  const DialogueCase& row = GetParam();
+  TCalcDlg calc;
+  std::vector<std::string> lines;
+  for (const char* key = row.Keys; *key != '\0'; ++key) {
+    Press(calc, *key);
+    if (*key == '\n') lines.push_back(Display(calc));
+  }
+  EXPECT_EQ(lines, std::vector<std::string>(row.Lines.begin(), row.Lines.end()));
+  for (const FieldIs& f : row.Fields) {
+    EXPECT_DOUBLE_EQ(FieldValue(calc, f.Field), f.Value) << f.Field;
+  }
 }
 
 }  // namespace quorvel::testing

@@ -22,6 +22,15 @@ struct KeyCase {
   const char* Error = "";  // the run-time text the last key raised
 };
 
+/// A row that follows a calculation question by question: the display after every Enter, as the
+/// batch command prints it, then fields of the state at the end.
+struct DialogueCase {
+  const char* Name;
+  const char* Keys;                // '\n' is Enter
+  std::vector<const char*> Lines;  // Edit1 after each Enter, in order
+  std::vector<FieldIs> Fields = {};
+};
+
 /// A state field by its name, as a number (characters by their code).
 double FieldValue(const TCalcDlg& calc, std::string_view name);
 
@@ -30,5 +39,7 @@ void ExpectKeyCase(const KeyCase& row);
 
 /// Every key-driven table instantiates this one test (KeyCase.cpp) with its own rows.
 class KeyCaseTest : public ::testing::TestWithParam<KeyCase> {};
+/// And the tables of whole dialogues this one.
+class DialogueTest : public ::testing::TestWithParam<DialogueCase> {};
 
 }  // namespace quorvel::testing

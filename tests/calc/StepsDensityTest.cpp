@@ -24,17 +24,22 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"DensityCommandVolume", "H\nV\n500G\n1.25\n", " 400ML"},
         KeyCase{"StockZeroAsksAgain", "H\nV\n500G\n0\n", " D ORIG SOLUTION",
                 {{"OrigDensity", -1}}},
-        KeyCase{"DilutionVolumeStockDensityFirst", "D\nY\n1L\n10%\n37%\n", " D ORIG SOLUTION"},
-        KeyCase{"DilutionVolumeThenFinalDensity", "D\nY\n1L\n10%\n37%\n1.18\n",
-                " D FINAL SOLUTION"},
-        KeyCase{"DilutionVolumeSameKindPercent", "D\nY\n1L\n10%\n37%\n1.18\n1.07\n",
-                " 245.0755840586ML"},
         KeyCase{"DilutionConcPercent", "D\nN\nY\n0.1L\n37%\n1L\n1.18\n1.02\n", " 4.2803921569%"},
         KeyCase{"DilutionPercentStockMolarDesired", "D\nY\n1L\n1M\n10%\n1.2\n", " FORMULA WT ?"},
         KeyCase{"DilutionMolarStockPercentDesired", "D\nY\n1L\n1%\n1M\n1.05\n", " FORMULA WT ?"},
         KeyCase{"DilutionNormalStockPercentDesired", "D\nY\n1L\n1%\n1N\n1.05\n",
                 " EQUIVALENT WT ?"},
         KeyCase{"DilutionPpmStockPercentDesired", "D\nY\n1L\n1%\n10000P\n1\n1\n", " 1L"}),
+    RowName{});
+
+// The same kind by weight: the stock's density is asked first, then the final one.
+INSTANTIATE_TEST_SUITE_P(
+    Densities, DialogueTest,
+    ::testing::Values(
+        DialogueCase{"DilutionVolumeSameKindPercent", "D\nY\n1L\n10%\n37%\n1.18\n1.07\n",
+                     {" F DIL VOL Y/N", " VOL DESIRED ?", " CONC DESIRED ?", " ORIG CONC ?",
+                      " D ORIG SOLUTION", " D FINAL SOLUTION", " 245.0755840586ML"},
+                     {{"OrigDensity", 1.18}, {"FinalDensity", 1.07}}}),
     RowName{});
 // clang-format on
 

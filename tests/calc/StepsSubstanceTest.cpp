@@ -19,25 +19,32 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ConcMolar", "C\n5.844G\n0.1L\nM\n58.44\n", " 1M", {{"Conc", 1}}},
         KeyCase{"ConcNormal", "C\n4.904G\n0.1L\nN\n49.04\n", " 1N"},
         KeyCase{"WeightMolarZeroConc", "W\n1L\n0M\n58.44\n", " 0UG"},
-        KeyCase{"IonQuestionsInOrder1", "V\n1G\n1I\n58.44\n", " ION ATOMIC WT ?",
-                {{"Step", steps::kIonAtomicWt}}},
-        KeyCase{"IonQuestionsInOrder2", "V\n1G\n1I\n58.44\n35.45\n", " ATOMS / MOLE ?",
-                {{"Step", steps::kAtomsPerMole}}},
-        KeyCase{"IonQuestionsInOrder3", "V\n1G\n1I\n58.44\n35.45\n1\n", " V=SOLUTION Y/N",
-                {{"Step", steps::kVIsSolution}, {"Mode", modes::kFindVolume}}},
         KeyCase{"IonZeroAtomsAsksAgain", "V\n1G\n1I\n58.44\n35.45\n0\n", " ATOMS / MOLE ?",
                 {{"AtomsPerMole", -1}}},
         // 1 g in 1 L at density 1 is 1000 ppm of the compound; as ppm of the ion:
         KeyCase{"ConcIon", "C\n1G\n1L\nI\n1\n58.44\n35.45\n1\n", " 606.605065024IPPM"},
-        KeyCase{"DilutionMolarStockNormalDesired", "D\nY\n1L\n1N\n2M\n49.04\n", " FORMULA WT ?",
-                {{"EquivWt", 49.04}}},
-        KeyCase{"DilutionMolarStockNormalDesiredResult", "D\nY\n1L\n1N\n2M\n49.04\n98.08\n",
-                " 250ML", {{"OrigConc", 4}}},
         KeyCase{"DilutionNormalAndWeightPerVolume", "D\nY\n1L\n0.1N\n10WV\n40\n", " 40ML"},
-        KeyCase{"DilutionIonStockAsksIonQuestions", "D\nY\n1L\n1M\n1000I\n1\n58.44\n",
-                " ION ATOMIC WT ?"},
         KeyCase{"DilutionIonStockSetsIonFactor", "D\nY\n1L\n1M\n1000I\n1\n58.44\n35.45\n1\n",
                 " 35.45L", {{"IonFactor", 58.44 / 35.45}}}),
+    RowName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Properties, DialogueTest,
+    ::testing::Values(
+        DialogueCase{"IonQuestionsInOrder", "V\n1G\n1I\n58.44\n35.45\n1\n",
+                     {" WT DESIRED ?", " CONC DESIRED ?", " FORMULA WT ?", " ION ATOMIC WT ?",
+                      " ATOMS / MOLE ?", " V=SOLUTION Y/N"},
+                     {{"Step", steps::kVIsSolution}, {"Mode", modes::kFindVolume}}},
+        // Between M and N the conversion needs both weights.
+        DialogueCase{"DilutionMolarStockNormalDesired", "D\nY\n1L\n1N\n2M\n49.04\n98.08\n",
+                     {" F DIL VOL Y/N", " VOL DESIRED ?", " CONC DESIRED ?", " ORIG CONC ?",
+                      " EQUIVALENT WT ?", " FORMULA WT ?", " 250ML"},
+                     {{"EquivWt", 49.04}, {"OrigConc", 4}}},
+        DialogueCase{"DilutionIonStockAsksIonQuestions",
+                     "D\nY\n1L\n1M\n1000I\n1\n58.44\n35.45\n1\n",
+                     {" F DIL VOL Y/N", " VOL DESIRED ?", " CONC DESIRED ?", " ORIG CONC ?",
+                      " D ORIG SOLUTION", " FORMULA WT ?", " ION ATOMIC WT ?", " ATOMS / MOLE ?",
+                      " 35.45L"}}),
     RowName{});
 // clang-format on
 

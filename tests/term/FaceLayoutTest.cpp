@@ -4,7 +4,9 @@
 #include <set>
 #include <string>
 
+#include "Face.h"
 #include "FaceLayout.h"
+#include "HelpView.h"
 
 namespace quorvel::term {
 namespace {
@@ -60,6 +62,20 @@ TEST(FaceLayout, KeyOfGivesWhatTheCalculatorTakes) {
   }
   EXPECT_EQ(KeyAt(0, 0), nullptr);
   EXPECT_EQ(KeyAt(kDisplayFrameRow + 1, kDisplayFrameColumn + 1), nullptr);
+}
+
+// The hints name Esc and F1 in every width down to 40 columns, whole, never cut.
+TEST(Hints, FitTheWidthAndNameEscAndF1) {
+  for (const int width : {kFaceWidth - 2 * kDisplayFrameColumn, 48, 40, 33}) {
+    const std::string_view hint = FaceHint(width);
+    EXPECT_LE(static_cast<int>(hint.size()), width) << width;
+    EXPECT_NE(hint.find("Esc"), std::string_view::npos) << width;
+    EXPECT_NE(hint.find("F1"), std::string_view::npos) << width;
+    const std::string_view footer = HelpFooter(width);
+    EXPECT_LE(static_cast<int>(footer.size()), width) << width;
+    EXPECT_NE(footer.find("Esc"), std::string_view::npos) << width;
+  }
+  EXPECT_NE(HelpFooter(40).find("scroll"), std::string_view::npos);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Calc.h"
+#include "HelpFiles.h"
 #include "HelpRender.h"
 #include "HelpText.h"
 #include "KeyFeed.h"
@@ -58,6 +59,25 @@ std::string TypeAnswers(std::string_view answers) {
   std::replace(keys.begin(), keys.end(), ',', '\r');
   feed.Type(keys + '\r');
   return std::string(calc.Edit1.View());
+}
+
+// The faces open the file the core names; the name is the core's, in any case.
+TEST(HelpDocument, FoundByTheNameTheCoreAsksFor) {
+  std::string asked;
+  TCalcDlg calc;
+  KeyFeed feed(calc, [&](const TCalcDlg&, const KeyOutcome& o) {
+    if (o.Help) asked = o.HelpFile;
+  });
+  feed.Type("?\n");
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(HelpDocument(asked), HelpText());
+  std::string upper = asked;
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  EXPECT_EQ(HelpDocument(upper), HelpText());
+  EXPECT_EQ(HelpDocument("Other.hlp"), std::nullopt);
+  EXPECT_EQ(HelpDocument(""), std::nullopt);
 }
 
 TEST(HelpDocument, BeginsWithTheContentsTopic) {

@@ -28,11 +28,15 @@ fail() {
 }
 
 screen() { t capture-pane -p; }
+# The screen and what scrolled off it.
+scrollback() { t capture-pane -p -S -; }
 
-# Polls the screen, as the program draws when it gets to it (slowly under the sanitizers).
+# Polls the screen (or another source), as the program draws when it gets to it (slowly under
+# the sanitizers).
 wait_for() {
+  local source=${2:-screen}
   for _ in $(seq 200); do
-    screen | grep -qF -- "$1" && return 0
+    "$source" | grep -qF -- "$1" && return 0
     sleep 0.1
   done
   fail "never showed '$1'"
@@ -50,17 +54,20 @@ wait_gone() {
 display() { screen | awk '/Quorvel/ && !n {n = NR + 2} NR == n'; }
 
 # The pane runs the program between two snapshots of the terminal settings, then records how
-# it ended; the pane stays open so the test can read all of it.
+# it ended; the pane stays open so the test can read all of it. After the size, settings of the
+# environment for the program (TERM=dumb).
 start() {
+  local width=$1 height=$2
+  shift 2
   cat >"$work/run.sh" <<RUN
 stty -g >"$work/before"
-sh -c 'echo \$\$ >"$work/pid"; exec "\$0"' "$program"
+sh -c 'echo \$\$ >"$work/pid"; exec env $* "\$0"' "$program"
 echo \$? >"$work/status.tmp"
 stty -g >"$work/after"
 mv "$work/status.tmp" "$work/status"
 sleep 600
 RUN
-  t -f /dev/null new-session -d -x "$1" -y "$2" "sh $work/run.sh"
+  t -f /dev/null new-session -d -x "$width" -y "$height" "sh $work/run.sh"
   wait_for 'FIND V,W,DIL,CNC'
 }
 
@@ -186,6 +193,93 @@ case "$scenario" in
     click '[G]'
     click '[Enter]'
     wait_for ' CONC DESIRED ?'
+    keys C-d
+    ended 0
+    ;;
+  escape)
+    start 100 30
+    keys V Enter 5G Enter 0.1M
+    wait_for ' 0.1M '
+    keys Escape                       # a lone Esc abandons the calculation at once
+    wait_for ' FIND V,W,DIL,CNC'
+    keys V Enter
+    wait_for ' WT DESIRED ?'
+    keys Up Right F5                  # escape sequences are still keys, and type nothing
+    keys 5G
+    wait_for ' 5G '
+    display | grep -qF ' 5G ' || fail "display is not ' 5G'"
+    keys C-c
+    ended 0
+    ;;
+  f1)
+    start 100 30
+    keys V Enter 12G
+    wait_for ' 12G '
+    for back in q Escape; do
+      keys F1                         # help in the middle of an answer
+      wait_for 'Quorvel help'
+      wait_for 'This help covers:'
+      keys "$back"
+      wait_for '[Enter]'
+      display | grep -qF ' 12G ' || fail "the answer was lost behind the help"
+    done
+    keys Enter
+    wait_for ' CONC DESIRED ?'
+    keys F10
+    ended 0
+    ;;
+  result-after-leaving)
+    start 100 30
+    keys V Enter 5G Enter 0.1M Enter 58.44 Enter
+    wait_for ' 855.5783709788ML'
+    keys C-d
+    ended 0
+    screen | grep -qF '[Enter]' && fail "the face is still on the screen"
+    screen | grep -qxF ' 855.5783709788ML' || fail "the result was not printed on leaving"
+    ;;
+  no-result-after-leaving)
+    start 100 30
+    keys V Enter 5G
+    wait_for ' 5G '
+    keys F10
+    ended 0
+    screen | grep -qF '5G' && fail "a line that is no result was printed on leaving"
+    true
+    ;;
+  line-dumb|line-unknown)
+    if [[ "$scenario" == line-dumb ]]; then term=dumb; else term=no-such-terminal-kind; fi
+    start 100 30 TERM=$term
+    screen | grep -qF '[Enter]' && fail "a face was drawn on TERM=$term"
+    keys V Enter
+    wait_for ' WT DESIRED ?'
+    keys 5G Enter 0,1M Enter 58.44 Enter
+    wait_for ' 855.5783709788ML'
+    keys Enter '?' Enter
+    wait_for 'This help covers:' scrollback
+    keys C-d                          # the end of input ends it
+    ended 0
+    ;;
+  hints-40)
+    start 40 8
+    wait_for 'Esc: start over  F1: help  F10: quit'
+    keys F1
+    wait_for ' Up/Down PgUp/PgDn: scroll  q/Esc: back'
+    keys Escape
+    wait_for 'Esc: start over  F1: help  F10: quit'
+    keys W Enter 1L Enter 100% Enter N Enter Y Enter
+    wait_for 'Floating point division by zero.'
+    keys Enter
+    wait_gone 'Floating point division by zero.'
+    keys C-d
+    ended 0
+    ;;
+  error-waiting)
+    start 100 30
+    keys W Enter 1L Enter 100% Enter N Enter Y Enter
+    wait_for 'Floating point division by zero.'
+    wait_for 'V=SOLVENT Y/N is still waiting for an answer.'
+    keys Enter
+    wait_gone 'is still waiting'
     keys C-d
     ended 0
     ;;

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace quorvel::term {
+
+/// What the exit status of quorvel-term tells a script.
+inline constexpr int kExitOk = 0;          ///< every answer went through
+inline constexpr int kExitIoError = 1;     ///< reading the input or writing the output failed
+inline constexpr int kExitUsage = 2;       ///< the command line was wrong
+inline constexpr int kExitArithmetic = 3;  ///< an Enter raised an arithmetic error; the run went on
+
+}  // namespace quorvel::term

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+// The calculator full-screen in a terminal: the same core and keys as the window. Each key goes
+// to the core through KeyFeed; the face is drawn again from Edit1 after every key.
+#include "FullScreen.h"
+
+#include <curses.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Calc.h"
+#include "CursesSession.h"
+#include "ExitStatus.h"
+#include "Face.h"
+#include "HelpFiles.h"
+#include "HelpView.h"
+#include "KeyFeed.h"
+#include "KeyInput.h"
+#include "Modal.h"
+#include "Pending.h"
+
+namespace quorvel::term {
+namespace {
+
+constexpr int kOkCodes[] = {'\r', '\n', KEY_ENTER, ' ', 'o', 'O'};
+constexpr char kEscapeKey = '\x1b';
+
+// The help file the core named, at its topic; a file the program does not carry is an error.
+ModalEnd OpenHelp(Face& face, const TCalcDlg& calc, std::string_view file, std::string_view topic);
+
+// The error box stays until an OK key; the display underneath keeps the line it showed.
+ModalEnd ShowErrorBox(Face& face, const TCalcDlg& calc, const std::string& message,
+                      const std::string& detail) {
+  for (;;) {
+    face.Draw(calc.Edit1.View());
+    face.DrawErrorBox(message, detail);
+    const int code = getch();
+    for (int ok : kOkCodes) {
+      if (code == ok) return ModalEnd::Closed;
+    }
+    const KeyAction action = TranslateKey(code).Action;
+    if (action == KeyAction::Quit) return ModalEnd::Quit;
+    if (action == KeyAction::Help &&
+        OpenHelp(face, calc, kHelpFile, kHelpContents) == ModalEnd::Quit) {
+      return ModalEnd::Quit;
+    }
+    if (code == 27 && ReadEscape() == EscapeKind::Enter) return ModalEnd::Closed;
+  }
+}
+
+ModalEnd OpenHelp(Face& face, const TCalcDlg& calc, std::string_view file, std::string_view topic) {
+  if (const std::optional<std::string_view> document = HelpDocument(file)) {
+    return ShowHelp(*document, topic);
+  }
+  return ShowErrorBox(face, calc, "No help file " + std::string(file) + ".", "");
+}
+
+// After an error, where the calculation stands: the question that is still waiting.
+std::string StillWaiting(const TCalcDlg& calc) {
+  const std::string_view prompt = PendingPrompt(calc);
+  return prompt.empty() ? std::string() : std::string(prompt).append(kStillWaiting);
+}
+
+class Session {
+ public:
+  Session() : Feed(Calc, [this](const TCalcDlg&, const KeyOutcome& o) { Outcome = o; }) {}
+
+  void Run() {
+    for (;;) {
+      Screen.Draw(Calc.Edit1.View());
+      if (Handle(TranslateKey(getch())) == ModalEnd::Quit) return;
+    }
+  }
+
+  /// The display line when it shows a result, else nothing.
+  [[nodiscard]] std::optional<std::string> Result() const {
+    if (Calc.Mode != modes::kResultShown) return std::nullopt;
+    return std::string(Calc.Edit1.View());
+  }
+
+ private:
+  ModalEnd Handle(const KeyEvent& event) {
+    switch (event.Action) {
+      case KeyAction::Type: return Press(event.Key);
+      case KeyAction::Quit: return ModalEnd::Quit;
+      case KeyAction::Help: return OpenHelp(Screen, Calc, kHelpFile, kHelpContents);
+      case KeyAction::Mouse: return Click();
+      case KeyAction::Escape: return Escape();
+      case KeyAction::Redraw: clearok(curscr, TRUE); break;
+      case KeyAction::Ignore: break;
+    }
+    return ModalEnd::Closed;
+  }
+
+  // A lone Esc abandons the calculation; a sequence the terminal could not name is dropped.
+  ModalEnd Escape() {
+    switch (ReadEscape()) {
+      case EscapeKind::Alone: return Press(kEscapeKey);
+      case EscapeKind::Enter: return Press('\r');
+      case EscapeKind::Other: break;
+    }
+    return ModalEnd::Closed;
+  }
+
+  ModalEnd Click() {
+    MEVENT mouse{};
+    if (getmouse(&mouse) != OK || (mouse.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) == 0) {
+      return ModalEnd::Closed;
+    }
+    const FaceKey* key = Screen.KeyAt(mouse.y, mouse.x);
+    return key == nullptr ? ModalEnd::Closed : Press(KeyOf(*key));
+  }
+
+  ModalEnd Press(char key) {
+    Feed.Press(key);
+    if (Outcome.Fault) {
+      return ShowErrorBox(Screen, Calc, std::string(ErrorText(*Outcome.Fault)), StillWaiting(Calc));
+    }
+    if (Outcome.Help) return OpenHelp(Screen, Calc, Outcome.HelpFile, Outcome.HelpTopic);
+    return ModalEnd::Closed;
+  }
+
+  TCalcDlg Calc;
+  KeyOutcome Outcome{};
+  KeyFeed Feed;
+  Face Screen;
+};
+
+}  // namespace
+
+std::optional<int> RunFullScreen() {
+  if (!CursesSession::CanDrawFace()) return std::nullopt;
+  std::optional<std::string> result;
+  {
+    CursesSession curses;
+    if (!curses.Ok()) return std::nullopt;
+    Session session;
+    session.Run();
+    result = session.Result();
+  }
+  // Printed on the restored terminal, the result stays in the scrollback to be copied.
+  if (result) {
+    result->push_back('\n');
+    std::fwrite(result->data(), 1, result->size(), stdout);
+  }
+  return std::fflush(stdout) == 0 ? kExitOk : kExitIoError;
+}
+
+}  // namespace quorvel::term

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace quorvel::term {
+
+/// The calculator as a plain dialogue on file descriptors `in` and `out`, for terminals that
+/// cannot draw the face: prints the display line, reads a line of answer, types it and its
+/// Enter, prints the new display line; until the end of input. Returns the exit status.
+int RunLineMode(int in, int out);
+
+}  // namespace quorvel::term

@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: MIT
+# Runs quorvel-term and checks its exit status and what it wrote.
+# -DPROGRAM=... -DARGS=a|b|c -DSTATUS=n [-DINPUT=file] [-DOUTPUT=file]
+# [-DSTDOUT=regex] [-DSTDERR=regex]
+string(REPLACE "|" ";" args "${ARGS}")
+set(redirect)
+if(INPUT)
+  list(APPEND redirect INPUT_FILE ${INPUT})
+endif()
+if(OUTPUT)
+  list(APPEND redirect OUTPUT_FILE ${OUTPUT})
+else()
+  list(APPEND redirect OUTPUT_VARIABLE out)
+endif()
+execute_process(COMMAND ${PROGRAM} ${args} ${redirect} ERROR_VARIABLE err RESULT_VARIABLE rc)
+set(problems)
+if(NOT rc STREQUAL STATUS)
+  list(APPEND problems "exit status ${rc}, expected ${STATUS}")
+endif()
+if(DEFINED STDOUT AND NOT out MATCHES "${STDOUT}")
+  list(APPEND problems "standard output does not match ${STDOUT}")
+endif()
+if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
+  list(APPEND problems "standard error does not match ${STDERR}")
+endif()
+if(problems)
+  message(FATAL_ERROR "${problems}\nstdout: ${out}\nstderr: ${err}")
+endif()

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// The WebAssembly core under Node, typed to the rules of the native batch command, and the native
+// command itself, so the two can be compared byte for byte.
+import { spawn } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+
+import { Core } from '../quorvel.js';
+import { quorvelTerm, siteDir } from './paths.mjs';
+
+const ENTER = 13;
+const LF = 10;
+
+export async function loadCore() {
+  return Core.load(await readFile(path.join(siteDir, 'quorvel.wasm')));
+}
+
+/** Types every byte as `quorvel-term` types standard input (LF and CR are Enter, CR LF one
+ *  Enter) and calls `outcome(key, faulted)` after each key. */
+export function typeBytes(core, bytes, outcome) {
+  let afterCr = false;
+  for (const byte of bytes) {
+    const lf = byte === LF;
+    if (lf && afterCr) {
+      afterCr = false;
+      continue;
+    }
+    afterCr = byte === ENTER;
+    const key = lf ? ENTER : byte;
+    outcome(key, core.press(key));
+  }
+}
+
+/** What the batch command prints for `bytes`: after each Enter the display line, or the error. */
+export function batchOutput(core, bytes) {
+  let out = '';
+  typeBytes(core, bytes, (key, faulted) => {
+    if (key === ENTER) out += `${faulted ? `error: ${core.error}` : core.display}\n`;
+  });
+  return Buffer.from(out, 'latin1');
+}
+
+/** Runs the native batch command on `input` and returns its standard output. */
+export function runNative(args, input) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(quorvelTerm, args, { stdio: ['pipe', 'pipe', 'inherit'] });
+    const chunks = [];
+    child.stdout.on('data', (chunk) => chunks.push(chunk));
+    child.on('error', reject);
+    child.on('close', (code) => {
+      if (code === 0) resolve(Buffer.concat(chunks));
+      else reject(new Error(`quorvel-term exited with ${code}`));
+    });
+    child.stdin.end(input);
+  });
+}

@@ -1,0 +1,399 @@
+// SPDX-License-Identifier: MIT
+// The page in headless Chromium, used as people use it: typed on the keyboard, clicked and tapped,
+// read by a screen reader's rules (focus, live region, roles), copied and pasted, reloaded with
+// the network gone, and scanned for accessibility faults.
+import assert from 'node:assert/strict';
+import { mkdir, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { launchChromium, launchChromiumProfile, serveSite } from './browser.mjs';
+import { siteDir, sourceDir, webBuild } from './paths.mjs';
+
+const MAIN_PROMPT = ' FIND V,W,DIL,CNC';
+const screenshots = path.join(webBuild, 'screenshots');
+const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+/** The worked examples of the help document: the answers in order and the display after them. */
+async function workedExamples() {
+  const help = await readFile(path.join(sourceDir, 'res/help.md'), 'utf8');
+  const section = help.split(/^## Worked examples$/m)[1].split(/^## /m)[0];
+  const rows = section.split('\n').filter((line) => /^\| .* \| `.*` \|$/.test(line));
+  const examples = [];
+  for (const row of rows) {
+    const cells = row.split(' | ');
+    if (cells.length !== 3) break; // the next table
+    const [task, answers, display] = [cells[0].slice(2), cells[1], cells[2].slice(1, -3)];
+    examples.push({ task, answers: answers.split(', '), display });
+  }
+  return examples;
+}
+
+/** The face's key for a character, found by its spoken name. */
+const SPOKEN = { '.': 'point', '%': 'percent', '?': 'question mark', '\r': 'Enter' };
+const keyButton = (page, character) =>
+  page.getByRole('button', { name: SPOKEN[character] ?? character, exact: true });
+
+let site;
+let browser;
+before(async () => {
+  site = await serveSite(siteDir);
+  browser = await launchChromium();
+  await mkdir(screenshots, { recursive: true });
+});
+after(async () => {
+  await browser?.close();
+  await site?.stop();
+});
+
+/** A new visitor's page, once the calculator is usable; its requests and script errors are kept. */
+async function open(t, { width = 1280, height = 800, url = site.url, ...options } = {}) {
+  const context = await browser.newContext({
+    viewport: { width, height },
+    serviceWorkers: 'block',
+    ...options,
+  });
+  t.after(() => context.close());
+  const page = await context.newPage();
+  page.requests = [];
+  page.errors = [];
+  page.on('request', (request) => page.requests.push(request.url()));
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  page.on('console', (message) => message.type() === 'error' && page.errors.push(message.text()));
+  await page.goto(url);
+  await page.waitForSelector('html[data-state=ready]');
+  return page;
+}
+
+const display = (page) => page.textContent('#display');
+const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+const box = (page, selector) => page.locator(selector).boundingBox();
+
+async function typeAnswers(page, answers) {
+  for (const answer of answers) {
+    await page.keyboard.type(answer);
+    await page.keyboard.press('Enter');
+  }
+}
+
+function overlap(a, b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+describe('the face', () => {
+  test('41 keys with the window captions and spoken names, the knob and the display', async (t) => {
+    const page = await open(t);
+    assert.equal(await page.locator('button.key').count(), 41);
+    const captions = { '?': '?', '%': '%', '.': '.', '\r': 'Enter', Q: 'Q', 7: '7' };
+    for (const [character, caption] of Object.entries(captions)) {
+      assert.equal(await keyButton(page, character).textContent(), caption, character);
+    }
+    assert.equal(await keyButton(page, 'Backspace').textContent(), '<-');
+    assert.equal(await page.getByRole('button', { name: 'close', exact: true }).count(), 1);
+    assert.equal(await display(page), MAIN_PROMPT);
+    assert.equal(await focused(page), 'display', 'the display has the focus at load');
+    const textbox = page.getByRole('textbox', { name: 'display' });
+    assert.equal(await textbox.getAttribute('aria-readonly'), 'true');
+  });
+
+  for (const [width, height] of [[320, 640], [360, 740], [1280, 800]]) {
+    test(`at ${width} px the controls keep their places; nothing scrolls sideways`, async (t) => {
+      const page = await open(t, { width, height });
+      const { places, overflow } = await page.evaluate(() => {
+        const face = document.getElementById('face').getBoundingClientRect();
+        const scale = face.width / 461;
+        const places = [...document.querySelectorAll('[data-control]')].map((control) => {
+          const style = getComputedStyle(control);
+          const place = ['--x', '--y', '--w', '--h'].map((name) => style.getPropertyValue(name));
+          const r = control.getBoundingClientRect();
+          const got = [r.left - face.left, r.top - face.top, r.width, r.height];
+          const off = Math.max(...got.map((value, i) => Math.abs(value - place[i] * scale)));
+          return { name: control.dataset.control, off };
+        });
+        return { places, overflow: document.documentElement.scrollWidth - innerWidth };
+      });
+      assert.equal(places.length, 44);
+      for (const { name, off } of places) assert.ok(off < 0.75, `${name} is ${off} px off`);
+      assert.ok(overflow <= 0, `the page is ${overflow} px too wide`);
+      const face = await box(page, '#face');
+      assert.ok(Math.abs(face.width / face.height - 461 / 176) < 0.01, 'the face keeps its shape');
+      await page.screenshot({ path: path.join(screenshots, `face-${width}.png`) });
+    });
+  }
+});
+
+describe('the worked examples of the help', async () => {
+  const examples = await workedExamples();
+
+  test('there are worked examples to try', () => assert.ok(examples.length >= 10));
+
+  test('typed on the keyboard, each shows its display', async (t) => {
+    const page = await open(t);
+    for (const { task, answers, display: expected } of examples) {
+      await page.keyboard.press('Escape');
+      await typeAnswers(page, answers);
+      assert.equal(await display(page), expected, task);
+    }
+  });
+
+  test('clicked on the face, each shows its display', async (t) => {
+    const page = await open(t, { width: 800, height: 600 });
+    for (const { task, answers, display: expected } of examples) {
+      await page.getByRole('button', { name: 'close', exact: true }).click();
+      for (const answer of answers) {
+        for (const character of answer) await keyButton(page, character).click();
+        await keyButton(page, '\r').click();
+      }
+      assert.equal(await display(page), expected, task);
+      assert.equal(await focused(page), 'display', 'the keys leave the focus on the display');
+    }
+  });
+
+  test('tapped on a touch screen, a calculation works', async (t) => {
+    const page = await open(t, { width: 360, height: 740, hasTouch: true, isMobile: true });
+    for (const answer of ['V', '5G', '0.1M', '58.44']) {
+      for (const character of `${answer}\r`) {
+        await keyButton(page, character).tap();
+      }
+    }
+    assert.equal(await display(page), ' 855.5783709788ML');
+  });
+});
+
+describe('keys as in the window', () => {
+  test('typed characters: lower case, a comma for the point, < and Backspace erase', async (t) => {
+    const page = await open(t);
+    await typeAnswers(page, ['v']);
+    await page.keyboard.type('12,5mgx<');
+    assert.equal(await display(page), ' 12.5MG');
+    await page.keyboard.press('Backspace');
+    assert.equal(await display(page), ' 12.5M');
+  });
+
+  test('Esc and the knob abandon the calculation', async (t) => {
+    const page = await open(t);
+    await typeAnswers(page, ['V', '5G']);
+    assert.equal(await display(page), ' CONC DESIRED ?');
+    await page.keyboard.press('Escape');
+    assert.equal(await display(page), MAIN_PROMPT);
+    await typeAnswers(page, ['W']);
+    await page.getByRole('button', { name: 'close', exact: true }).click();
+    assert.equal(await display(page), MAIN_PROMPT);
+  });
+
+  test('each accepted Enter is announced politely; typed keys are not', async (t) => {
+    const page = await open(t);
+    const spoken = page.locator('#spoken');
+    assert.equal(await spoken.getAttribute('aria-live'), 'polite');
+    await typeAnswers(page, ['V']);
+    assert.equal(await spoken.textContent(), ' WT DESIRED ?');
+    await page.keyboard.type('5G');
+    assert.equal(await display(page), ' 5G');
+    assert.equal(await spoken.textContent(), ' WT DESIRED ?', 'not on every key');
+    await page.keyboard.press('Enter');
+    assert.equal(await spoken.textContent(), ' CONC DESIRED ?');
+    assert.equal(await page.locator('#display').getAttribute('aria-live'), null);
+  });
+
+  test('Ctrl+C copies the line without its blank; Ctrl+V types the first line', async (t) => {
+    const page = await open(t, { permissions: ['clipboard-read', 'clipboard-write'] });
+    const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+    await typeAnswers(page, ['V', '5G', '0.1M', '58.44']);
+    await page.keyboard.press('Control+C');
+    assert.equal(await clipboard(), '855.5783709788ML');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Control+Insert');
+    assert.equal(await clipboard(), 'FIND V,W,DIL,CNC');
+    await typeAnswers(page, ['W', '1L', '10%', 'Y', '1.07']);
+    await page.evaluate(() => navigator.clipboard.writeText('2l\nignored'));
+    await page.keyboard.press('Escape');
+    await typeAnswers(page, ['W']);
+    await page.keyboard.press('Control+V');
+    assert.equal(await display(page), ' 2L', 'the first line, and no Enter');
+    await page.keyboard.press('Shift+Insert');
+    assert.equal(await display(page), ' 22LL', 'Shift+Insert pastes too');
+    await page.keyboard.press('Enter');
+    assert.equal(await display(page), ' CONC DESIRED ?');
+  });
+});
+
+describe('the error dialog', () => {
+  test('the fault and the waiting question below the face; Enter or OK closes it', async (t) => {
+    const page = await open(t);
+    await typeAnswers(page, ['W', '1L', '100%', 'N', 'Y']);
+    const dialog = page.getByRole('alertdialog');
+    await dialog.waitFor();
+    assert.equal(await page.textContent('#error-message'), 'Floating point division by zero.');
+    const waiting = 'V=SOLVENT Y/N is still waiting for an answer.';
+    assert.equal(await page.textContent('#error-waiting'), waiting);
+    assert.equal(await display(page), ' Y', 'the display keeps its line');
+    const covered = overlap(await dialog.boundingBox(), await box(page, '#display'));
+    assert.ok(!covered, 'the dialog leaves the display visible');
+    await page.screenshot({ path: path.join(screenshots, 'error-1280.png') });
+    await page.keyboard.press('Enter');
+    await dialog.waitFor({ state: 'hidden' });
+    assert.equal(await focused(page), 'display');
+    assert.equal(await display(page), ' Y', 'Enter only closed the dialog');
+
+    await typeAnswers(page, ['Y']);
+    await dialog.waitFor();
+    await page.getByRole('button', { name: 'OK' }).click();
+    await dialog.waitFor({ state: 'hidden' });
+    assert.equal(await focused(page), 'display');
+    await typeAnswers(page, ['N']);
+    assert.equal(await display(page), ' V=SOLUTION Y/N', 'the same question took a new answer');
+  });
+});
+
+describe('the help', () => {
+  for (const [width, height, place] of [[1280, 800, 'beside'], [360, 740, 'over']]) {
+    test(`F1, ? Enter open it ${place} the face at ${width} px; Close, Esc close it`, async (t) => {
+      const page = await open(t, { width, height });
+      const panel = page.getByRole('complementary', { name: 'Quorvel Help' });
+      await typeAnswers(page, ['V', '5G']);
+      await page.keyboard.press('F1');
+      await panel.getByRole('heading', { name: 'Worked examples' }).waitFor();
+      const face = await box(page, '#face');
+      const help = await panel.boundingBox();
+      if (place === 'beside') {
+        assert.ok(help.x >= face.x + face.width, 'beside the face, not over it');
+      } else {
+        const covers = help.x <= face.x && help.y <= face.y && help.width >= face.width;
+        assert.ok(covers, 'over the face');
+      }
+      await page.screenshot({ path: path.join(screenshots, `help-${width}.png`) });
+      await page.keyboard.press('Escape');
+      await panel.waitFor({ state: 'hidden' });
+      assert.equal(await focused(page), 'display');
+      assert.equal(await display(page), ' CONC DESIRED ?', 'the help left the calculation alone');
+
+      await page.keyboard.press('Escape');
+      await typeAnswers(page, ['?']);
+      await panel.waitFor();
+      await panel.getByRole('button', { name: 'Close' }).click();
+      await panel.waitFor({ state: 'hidden' });
+      assert.equal(await display(page), MAIN_PROMPT);
+    });
+  }
+
+  test('its contents come from the help document, tables and all', async (t) => {
+    const page = await open(t);
+    await page.keyboard.press('F1');
+    const panel = page.getByRole('complementary', { name: 'Quorvel Help' });
+    await panel.getByRole('heading', { name: 'Weight and volume units' }).waitFor();
+    assert.ok((await panel.getByRole('table').count()) >= 5);
+    const linkable = page.locator('#help-panel h2#weight-and-volume-units');
+    assert.equal(await linkable.count(), 1, 'headings have the ids that links use');
+  });
+});
+
+test('a reload with the network gone still works', async (t) => {
+  const own = await serveSite(siteDir);
+  t.after(() => own.stop());
+  const page = await open(t, { url: own.url, serviceWorkers: 'allow' });
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => {
+        navigator.serviceWorker.addEventListener('controllerchange', resolve);
+      });
+    }
+  });
+  await own.stop();
+  await page.reload();
+  await page.waitForSelector('html[data-state=ready]');
+  await typeAnswers(page, ['V', '5G', '0.1M', '58.44']);
+  assert.equal(await display(page), ' 855.5783709788ML');
+  await page.keyboard.press('F1');
+  await page.getByRole('heading', { name: 'Worked examples' }).waitFor();
+});
+
+describe('loading', () => {
+  async function openWithCore(t, handle) {
+    const context = await browser.newContext({ serviceWorkers: 'block' });
+    t.after(() => context.close());
+    const page = await context.newPage();
+    await page.route('**/quorvel.wasm', handle);
+    await page.goto(site.url);
+    return page;
+  }
+
+  test('keys typed while the core is still loading are kept', async (t) => {
+    let release;
+    const held = new Promise((resolve) => {
+      release = resolve;
+    });
+    const page = await openWithCore(t, async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.keyboard.type('V\n5g');
+    assert.equal(await display(page), MAIN_PROMPT, 'the page shows the first line at once');
+    release();
+    await page.waitForSelector('html[data-state=ready]');
+    assert.equal(await display(page), ' 5G');
+    await page.keyboard.press('Enter');
+    assert.equal(await display(page), ' CONC DESIRED ?');
+  });
+
+  test('a core that cannot be loaded is said so', async (t) => {
+    const page = await openWithCore(t, (route) => route.fulfill({ status: 404, body: '' }));
+    await page.getByRole('alertdialog').waitFor();
+    assert.match(await page.textContent('#error-message'), /^The calculator could not be loaded/);
+  });
+});
+
+test('the site can be installed as an app', async (t) => {
+  const profile = await mkdtemp(path.join(tmpdir(), 'quorvel-profile-'));
+  const context = await launchChromiumProfile(profile);
+  t.after(async () => {
+    await context.close();
+    await rm(profile, { recursive: true, force: true });
+  });
+  const page = await context.newPage();
+  await page.goto(site.url);
+  await page.waitForSelector('html[data-state=ready]');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const session = await context.newCDPSession(page);
+  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+});
+
+test('the page asks nothing of any other origin and raises no script error', async (t) => {
+  const page = await open(t);
+  await typeAnswers(page, ['V', '5G', '0.1M', '58.44', '', '?']);
+  await page.getByRole('heading', { name: 'Worked examples' }).waitFor();
+  for (const url of page.requests) assert.ok(url.startsWith(site.url), url);
+  assert.deepEqual(page.errors, []);
+});
+
+describe('accessibility (axe-core)', () => {
+  const states = {
+    'the calculator': async () => {},
+    'the help open': async (page) => {
+      await page.keyboard.press('F1');
+      await page.getByRole('heading', { name: 'Worked examples' }).waitFor();
+    },
+    'the error dialog open': async (page) => {
+      await typeAnswers(page, ['W', '1L', '100%', 'N', 'Y']);
+      await page.getByRole('alertdialog').waitFor();
+    },
+  };
+  for (const [name, reach] of Object.entries(states)) {
+    for (const width of [360, 1280]) {
+      test(`${name} at ${width} px has no violations`, async (t) => {
+        const page = await open(t, { width, height: 800 });
+        await reach(page);
+        await page.addScriptTag({ path: axeScript });
+        const violations = await page.evaluate(async () => (await window.axe.run()).violations);
+        const found = violations.map((violation) => {
+          const where = violation.nodes.map((node) => node.target.join(' ')).join(', ');
+          return `${violation.id}: ${violation.help} (${where})`;
+        });
+        assert.deepEqual(found, []);
+      });
+    }
+  }
+});
