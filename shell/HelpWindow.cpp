@@ -82,6 +82,7 @@ bool HelpWindow::Open(const QString& helpFile, const QString& topic) {
     QFile file(resource);
     if (resource.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
     Text->setMarkdown(QString::fromUtf8(file.readAll()));
+    LinkContents();
     LoadedFile = helpFile;
   }
   if (!ShowTopic(topic)) Text->moveCursor(QTextCursor::Start);
@@ -105,6 +106,36 @@ bool HelpWindow::ShowTopic(const QString& topic) {
     return true;
   }
   return false;
+}
+
+// The document names its sections in plain words, as the terminal shows them; here each entry
+// of the contents list (the list items before the first section) links to the section it names.
+void HelpWindow::LinkContents() {
+  QTextDocument* document = Text->document();
+  QStringList headings;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() > 1) headings << block.text().trimmed();
+  }
+  QTextCharFormat link;
+  link.setAnchor(true);
+  link.setForeground(Text->palette().link());
+  link.setFontUnderline(true);
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() > 1) break;
+    if (block.textList() == nullptr) continue;
+    const QString entry = block.text();
+    QString named;  // the longest heading the entry begins with, as whole words
+    for (const QString& heading : headings) {
+      if (!entry.startsWith(heading) || heading.size() <= named.size()) continue;
+      if (entry.size() > heading.size() && entry.at(heading.size()).isLetterOrNumber()) continue;
+      named = heading;
+    }
+    if (named.isEmpty()) continue;
+    link.setAnchorHref(QLatin1Char('#') + LinkName(named));
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + static_cast<int>(named.size()), QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(link);
+  }
 }
 
 void HelpWindow::FollowLink(const QUrl& link) {

@@ -27,6 +27,8 @@ class HelpWindow : public QWidget {
  private:
   /// Puts the caret on the heading a topic name stands for (matched without regard to case).
   bool ShowTopic(const QString& topic);
+  /// Makes each entry of the contents list a link to the section it names.
+  void LinkContents();
   /// Follows a link of the document: "#section-name" goes to that section.
   void FollowLink(const QUrl& link);
   void PlaceNextToOwner();

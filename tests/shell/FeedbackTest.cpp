@@ -161,7 +161,7 @@ class FeedbackTest : public QObject {
       QVERIFY2(text->textCursor().block().blockFormat().headingLevel() > 0, qPrintable(entry));
       QCOMPARE(text->textCursor().block().text(), entry);
     }
-    QCOMPARE(links, 10);
+    QCOMPARE(links, 11);
   }
 
   // A screen reader follows the caret: the arrow keys move it through the text.
