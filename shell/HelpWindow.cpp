@@ -12,6 +12,7 @@
 
 #include "Calc.h"
 #include "HelpBrowser.h"
+#include "HelpTables.h"
 #include "Placement.h"
 
 namespace quorvel {
@@ -82,6 +83,7 @@ bool HelpWindow::Open(const QString& helpFile, const QString& topic) {
     QFile file(resource);
     if (resource.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
     Text->setMarkdown(QString::fromUtf8(file.readAll()));
+    TablesAsLists(*Text->document());
     LinkContents();
     LoadedFile = helpFile;
   }

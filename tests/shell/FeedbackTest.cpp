@@ -164,6 +164,22 @@ class FeedbackTest : public QObject {
     QCOMPARE(links, 11);
   }
 
+  // Tables read as lists: one entry per row, its cells named by their headings.
+  void HelpTablesReadAsRows() {
+    HelpWindow help(nullptr);
+    QVERIFY(help.Open(QuorvelHelpFile(), QStringLiteral("Contents")));
+    QTextDocument* document = DocumentOf(help)->document();
+    QStringList entries;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      QVERIFY2(document->frameAt(block.position()) == document->rootFrame(),
+               qPrintable(block.text()));  // no table left
+      if (block.textList() != nullptr) entries << block.text();
+    }
+    QVERIFY(entries.contains(
+        QStringLiteral("Esc: abandon the calculation and return to the main prompt")));
+    QVERIFY(entries.contains(QStringLiteral("Letters: UG; Unit: microgram; In grams: 0.000001 g")));
+  }
+
   // A screen reader follows the caret: the arrow keys move it through the text.
   void HelpTextHasAKeyboardCaret() {
     const auto window = ShownWindow();

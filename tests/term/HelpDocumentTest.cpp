@@ -3,7 +3,6 @@
 // every worked example shows what the calculator really displays.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,37 +15,44 @@
 namespace quorvel::term {
 namespace {
 
+std::vector<std::string> Cells(std::string_view row) {
+  std::vector<std::string> cells;
+  std::string cell;
+  for (char c : row.substr(1)) {
+    if (c == '|') {
+      const auto first = cell.find_first_not_of(' ');
+      cells.push_back(first == std::string::npos
+                          ? ""
+                          : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
+      cell.clear();
+    } else {
+      cell += c;
+    }
+  }
+  return cells;
+}
+
 struct Example {
   std::string Task, Answers, Display;
 };
 
-// The list items of the section "Worked examples" that read "- TASK: ANSWERS gives `DISPLAY`",
-// an item's continuation lines joined to it.
+// The rows of the table headed "| Task | Answers | Display |".
 std::vector<Example> WorkedExamples() {
   std::vector<Example> examples;
   std::string_view text = HelpText();
-  const auto section = text.find("## Worked examples");
-  if (section == std::string_view::npos) return examples;
-  text.remove_prefix(section);
-  text = text.substr(0, text.find("\n## ", 1));
-  std::vector<std::string> items;
-  while (!text.empty()) {
-    const std::string_view line = text.substr(0, text.find('\n'));
-    if (line.starts_with("- ")) {
-      items.emplace_back(line.substr(2));
-    } else if (line.starts_with("  ") && !items.empty()) {
-      items.back() += ' ';
-      items.back() += line.substr(2);
+  const auto table = text.find("| Task | Answers | Display |");
+  if (table == std::string_view::npos) return examples;
+  text.remove_prefix(table);
+  text.remove_prefix(text.find('\n') + 1);  // header
+  text.remove_prefix(text.find('\n') + 1);  // rule
+  while (text.starts_with('|')) {
+    const auto cells = Cells(text.substr(0, text.find('\n')));
+    if (cells.size() == 3) {
+      std::string display = cells[2];
+      std::erase(display, '`');
+      examples.push_back({cells[0], cells[1], display});
     }
-    text.remove_prefix(std::min(text.size(), line.size() + 1));
-  }
-  for (const std::string& item : items) {
-    const auto colon = item.find(": ");
-    const auto gives = item.find(" gives `");
-    if (colon == std::string::npos || gives == std::string::npos || gives < colon) continue;
-    const auto display = gives + 8;
-    examples.push_back({item.substr(0, colon), item.substr(colon + 2, gives - colon - 2),
-                        item.substr(display, item.find('`', display) - display)});
+    text.remove_prefix(text.find('\n') + 1);
   }
   return examples;
 }
