@@ -167,7 +167,8 @@ function formulaDialog({ weigh, typeWeight, place }) {
   let result;
   let speaking = 0;
 
-  const cell = (text, tag = 'td') => Object.assign(document.createElement(tag), { textContent: text });
+  const cell = (text, tag = 'td') =>
+    Object.assign(document.createElement(tag), { textContent: text });
   function row({ symbol, name, atoms, percent }) {
     const element = cell(symbol, 'th');
     element.scope = 'row';

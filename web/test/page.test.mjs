@@ -257,7 +257,7 @@ describe('the formula dialog', () => {
       .locator('tbody tr')
       .evaluateAll((rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
 
-  test('F2: the weight and composition as one types; Enter types the weight, not its Enter', async (t) => {
+  test('F2: weight and composition as one types; Enter types the weight, no Enter', async (t) => {
     const page = await open(t);
     await typeAnswers(page, ['W', '250ML', '0.1M']);
     await page.keyboard.press('F2');
@@ -283,13 +283,13 @@ describe('the formula dialog', () => {
     assert.equal(await display(page), ' 6.241925G');
   });
 
-  test('a text that is no formula: the message in place; nothing to type; Esc closes', async (t) => {
+  test('a text that is no formula: its message in place; nothing to type; Esc', async (t) => {
     const page = await open(t);
     await typeAnswers(page, ['V', '5G', '0.1M']);
     await page.keyboard.press('F2');
     await page.keyboard.type('Fe3+');
-    const message = "at 3: 'Fe3+' is ambiguous: write Fe^3+ for the charge 3+, or Fe3^+ for the count 3";
-    assert.equal(await said(page), message);
+    const message = "at 3: 'Fe3+' is ambiguous: write Fe^3+ for the charge 3+, or Fe3^+ for the";
+    assert.equal(await said(page), `${message} count 3`);
     assert.equal(await lineOf(page).getAttribute('aria-invalid'), 'true');
     assert.equal(await lineOf(page).getAttribute('aria-describedby'), 'formula-said');
     assert.equal(await dialogOf(page).getByRole('button', { name: 'Type it' }).isDisabled(), true);
@@ -308,7 +308,7 @@ describe('the formula dialog', () => {
     assert.equal(await display(page), ' 855.5783709788ML', 'the calculator goes on');
   });
 
-  test('the button opens it, Cancel closes it, and the formulas of the session come back', async (t) => {
+  test('the button opens it, Cancel closes it; the formulas typed before come back', async (t) => {
     const page = await open(t);
     const button = page.getByRole('button', { name: 'Formula weight…' });
     assert.equal(await button.getAttribute('aria-keyshortcuts'), 'F2');
@@ -322,7 +322,7 @@ describe('the formula dialog', () => {
       await typeAnswers(page, ['V', '5G', '0.1M']);
     }
     await button.click();
-    assert.equal(await lineOf(page).inputValue(), 'NaCl', 'the last one, selected to be typed over');
+    assert.equal(await lineOf(page).inputValue(), 'NaCl', 'the last one, to be typed over');
     const history = await page.$$eval('#formula-history option', (options) =>
       options.map((option) => option.value),
     );
