@@ -4,8 +4,11 @@
 # tests for each architecture (toolchains in cmake/toolchains/) and runs them under qemu-user:
 #   - the --trace of random keys (tests/cross/RandomKeys.cpp), byte for byte against this
 #     machine's build of the batch command;
-#   - the golden key scripts, byte for byte;
+#   - the golden key scripts, byte for byte, with their exit status;
 #   - the extended arithmetic's unit tests that build for the target.
+# The web face's WebAssembly ("wasm") runs the same traces and golden scripts under Node, built
+# by the web preset (tests/cross/WasmBatch.cpp); its extended arithmetic is checked by the web
+# face's own tests.
 # Prints one line per architecture; exits non-zero on any difference or failure.
 #
 #   tests/cross/run.sh [ARCH ...]     (default: all; CROSS_KEYS=200000 CROSS_SEED=1 to change)
@@ -15,11 +18,12 @@ cd "$(dirname "$0")/../.."
 keys=${CROSS_KEYS:-200000}
 seed=${CROSS_SEED:-1}
 arches=("$@")
-((${#arches[@]} > 0)) || arches=(aarch64 i686 armhf s390x ppc64el)
+((${#arches[@]} > 0)) || arches=(aarch64 i686 armhf s390x ppc64el wasm)
 out=build-cross
 mkdir -p "$out"
 for arch in "${arches[@]}"; do
-  [[ -f cmake/toolchains/$arch.cmake ]] || { echo "cross: no toolchain for '$arch'" >&2; exit 2; }
+  [[ -f cmake/toolchains/$arch.cmake || $arch == wasm ]] ||
+    { echo "cross: no toolchain for '$arch'" >&2; exit 2; }
 done
 
 # Runs a command with its output in a log; on failure shows the log's end.
@@ -37,7 +41,11 @@ rm -f "$out/native.log"
 logged "$out/native.log" cmake --preset core-only
 logged "$out/native.log" cmake --build --preset core-only --target quorvel-term quorvel_random_keys
 build-core/tests/cross/quorvel_random_keys "$seed" "$keys" >"$out/keys.in" 2>"$out/keys.txt"
-build-core/quorvel-term --trace <"$out/keys.in" >"$out/native.trace"
+# Exit status 3: an answer raised an arithmetic error, as random keys do; every build must say so.
+nativeStatus=0
+build-core/quorvel-term --trace <"$out/keys.in" >"$out/native.trace" || nativeStatus=$?
+((nativeStatus == 0 || nativeStatus == 3)) ||
+  { echo "cross: the native batch command exited with $nativeStatus" >&2; exit 1; }
 echo "cross: random keys, seed $seed: $(cat "$out/keys.txt")"
 traced=$(wc -l <"$out/native.trace")
 traceBytes=$(wc -c <"$out/native.trace")
@@ -45,23 +53,47 @@ traceBytes=$(wc -c <"$out/native.trace")
 build() {
   local arch=$1 dir=$out/$1
   rm -f "$dir.log"
+  if [[ $arch == wasm ]]; then
+    # The web preset's build directory, which make web and make test share.
+    logged "$dir.log" emcmake cmake --preset web &&
+      logged "$dir.log" cmake --build --preset web -j2 --target quorvel-batch
+    return
+  fi
   logged "$dir.log" cmake -S . -B "$dir" -G Ninja --toolchain "cmake/toolchains/$arch.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_GUI=OFF -DQUORVEL_BUILD_CURSES=OFF \
     -DQUORVEL_BUILD_BENCH=OFF &&
     logged "$dir.log" cmake --build "$dir" -j2 --target quorvel-term quorvel_extended_tests_all
 }
 
+qemuOf() {
+  echo "qemu-$(sed -nE 's/^set\(QUORVEL_CROSS_QEMU (.*)\)$/\1/p' "cmake/toolchains/$1.cmake")-static"
+}
+
+# The architecture's batch command with the given arguments.
+batch() {
+  local arch=$1
+  shift
+  if [[ $arch == wasm ]]; then
+    node build-web/tests/quorvel-batch.js "$@"
+  else
+    "$(qemuOf "$arch")" "$out/$arch/quorvel-term" "$@"
+  fi
+}
+
 # Each check writes one summary line to standard output and any details to standard error.
 
 trace() {
-  local arch=$1 qemu=$2 ours=$out/$1.trace verdict line offset rc=0
-  "$qemu" "$out/$arch/quorvel-term" --trace <"$out/keys.in" >"$ours" || rc=$?
+  local arch=$1 ours=$out/$1.trace verdict line offset rc=0
+  batch "$arch" --trace <"$out/keys.in" >"$ours" || rc=$?
   if verdict=$(cmp "$out/native.trace" "$ours" 2>&1); then
     rm -f "$ours"
-    echo "$traced keys, $traceBytes bytes compared, identical$( ((rc == 0)) || echo ", but exit $rc")"
-    return $rc
+    local status=""
+    ((rc == nativeStatus)) || status=", but exit $rc where this machine's is $nativeStatus"
+    echo "$traced keys, $traceBytes bytes compared, identical$status"
+    [[ -z $status ]]
+    return
   fi
-  ((rc == 0)) || echo "  the batch command exited with $rc" >&2
+  ((rc == nativeStatus)) || echo "  the batch command exited with $rc" >&2
   # "A B differ: byte N, line L" or "cmp: EOF on B after byte N, line L"; a line is a key
   line=$(sed -E 's/.*line ([0-9]+).*/\1/' <<<"$verdict")
   offset=$(sed -E 's/.*byte ([0-9]+).*/\1/' <<<"$verdict")
@@ -76,16 +108,22 @@ trace() {
   return 1
 }
 
+# The exit status follows from the output: 3 where an answer raised an arithmetic error.
 golden() {
-  local arch=$1 qemu=$2 passed=0 total=0 differ=() input
+  local arch=$1 passed=0 total=0 differ=() input expected status
   for input in tests/term/golden/*.in; do
     total=$((total + 1))
-    if "$qemu" "$out/$arch/quorvel-term" <"$input" | cmp -s - "${input%.in}.out"; then
+    expected=0
+    if grep -q '^error: ' "${input%.in}.out"; then expected=3; fi
+    status=0
+    batch "$arch" <"$input" >"$out/$arch.golden" || status=$?
+    if ((status == expected)) && cmp -s "$out/$arch.golden" "${input%.in}.out"; then
       passed=$((passed + 1))
     else
       differ+=("$(basename "$input" .in)")
     fi
   done
+  rm -f "$out/$arch.golden"
   echo "golden scripts $passed/$total identical"
   ((passed == total)) || { echo "  golden scripts that differ: ${differ[*]}" >&2; return 1; }
 }
@@ -94,7 +132,8 @@ golden() {
 # 128-bit type where there is one), and quorvel_extended_portable_tests, built only there, on the
 # portable path.
 extended() {
-  local arch=$1 qemu=$2 dir=$out/$1/tests/calc status=0 parts=() program log passed skipped
+  local arch=$1 qemu dir=$out/$1/tests/calc status=0 parts=() program log passed skipped
+  qemu=$(qemuOf "$arch")
   local -A paths=([quorvel_extended_tests]="__int128 path"
                   [quorvel_extended_portable_tests]="portable path")
   [[ -x $dir/quorvel_extended_portable_tests ]] || paths[quorvel_extended_tests]="portable path"
@@ -118,18 +157,19 @@ extended() {
 }
 
 check() {
-  local arch=$1 qemu part status=0
-  qemu=qemu-$(sed -nE 's/^set\(QUORVEL_CROSS_QEMU (.*)\)$/\1/p' "cmake/toolchains/$arch.cmake")-static
+  local arch=$1 part parts=(trace golden extended) status=0
+  [[ $arch != wasm ]] || parts=(trace golden)
   : >"$out/$arch.details"
-  for part in trace golden extended; do
-    "$part" "$arch" "$qemu" 2>>"$out/$arch.details" || status=1
+  for part in "${parts[@]}"; do
+    "$part" "$arch" 2>>"$out/$arch.details" || status=1
   done >"$out/$arch.result"
   return $status
 }
 
 report() {
-  local arch=$1
-  echo "$arch: $(paste -sd '|' "$out/$arch.result" | sed 's/|/; /g')"
+  local arch=$1 name=$1
+  [[ $arch != wasm ]] || name="wasm (Node $(node --version))"
+  echo "$name: $(paste -sd '|' "$out/$arch.result" | sed 's/|/; /g')"
   cat "$out/$arch.details"
 }
 
