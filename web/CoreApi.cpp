@@ -35,8 +35,8 @@ struct Session {
   }
 
   TCalcDlg Calc;
-  std::optional<FloatFault> Fault;  ///< what the last key raised
-  bool HelpAsked = false;           ///< the last key asked for the help
+  std::optional<FloatFault> Fault;                   ///< what the last key raised
+  bool HelpAsked = false;                            ///< the last key asked for the help
   std::array<char, kFormulaCapacity> FormulaText{};  ///< the page writes a formula here
   formula::FormulaResult Weighed;                    ///< the last formula weighed
   std::array<char, 256> Out{};                       ///< a text handed to the page
