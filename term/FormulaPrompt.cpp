@@ -199,8 +199,13 @@ class Prompt {
       if (!Typed.empty()) Typed.pop_back();
     } else if (code == kCtrlU) {
       Typed.clear();
-    } else if (code >= ' ' && Typed.size() < kMostChars) {
-      Typed.push_back(ReadChar(code));
+    } else if (code >= ' ') {
+      const char32_t typed = ReadChar(code);
+      if (Typed.size() < kMostChars) {
+        Typed.push_back(typed);
+      } else {
+        beep();
+      }
     }
   }
 
