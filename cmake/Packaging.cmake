@@ -40,6 +40,23 @@ function(quorvel_man_page program summary)
 endfunction()
 
 quorvel_man_page(quorvel-term "calculator for preparing laboratory solutions, in a terminal")
+
+# The desktop entry's icon in the sizes of today's desktops, from the icon's generator.
+if(TARGET quorvel)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  install(FILES ${PROJECT_SOURCE_DIR}/res/quorvel.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+  foreach(side 48 64 128)
+    set(icon ${package_dir}/icons/${side}/quorvel.png)
+    add_custom_command(OUTPUT ${icon}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}/icons/${side}
+      COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/res/make_icon.py ${icon} ${side}
+      DEPENDS ${PROJECT_SOURCE_DIR}/res/make_icon.py VERBATIM)
+    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${side}x${side}/apps)
+    list(APPEND package_files ${icon})
+  endforeach()
+endif()
+
 add_custom_target(quorvel_package_files ALL DEPENDS ${package_files})
 
 install(FILES ${package_dir}/copyright ${compressed}

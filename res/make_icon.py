@@ -3,8 +3,8 @@
 """Draws the program's icon, quorvel.png: 32 x 32 pixels, 16 colours (4-bit palette).
 
 A small calculator: the light case, the dark panel with its display, and the key rows.
-Run: python3 make_icon.py [out.png] [SCALE]; SCALE draws each pixel as a square of that side
-(the web app's 192 and 512 pixel icons).
+Run: python3 make_icon.py [out.png] [SIDE]; SIDE (an even number of pixels, 32 by default)
+scales the drawing: the desktop's 48, 64 and 128 pixel icons, the web app's 192 and 512.
 """
 import struct
 import sys
@@ -24,35 +24,33 @@ TRANSPARENT, CASE, LIGHT, SHADOW, PANEL, EDGE, ACCENT, KEY = range(8)
 DISPLAY, DIGIT = 9, 10
 
 
-def blank():
-    return [[TRANSPARENT] * SIZE for _ in range(SIZE)]
+def calculator(side=SIZE):
+    """The icon at `side` pixels: the drawing is laid out on the 32 x 32 grid and scaled."""
+    pixels = [[TRANSPARENT] * side for _ in range(side)]
 
+    def box(left, top, right, bottom, index):
+        at = [int(v * side / SIZE + 0.5) for v in (left, top, right, bottom)]
+        for y in range(at[1], at[3]):
+            for x in range(at[0], at[2]):
+                pixels[y][x] = index
 
-def fill(pixels, left, top, right, bottom, index):
-    for y in range(top, bottom):
-        for x in range(left, right):
-            pixels[y][x] = index
-
-
-def calculator():
-    pixels = blank()
-    fill(pixels, 2, 1, 30, 31, CASE)
-    for x in range(2, 30):
-        pixels[1][x], pixels[30][x] = LIGHT, SHADOW
-    for y in range(1, 31):
-        pixels[y][2], pixels[y][29] = LIGHT, SHADOW
+    box(2, 1, 30, 31, CASE)
+    box(2, 1, 30, 2, LIGHT)  # lit from the top left
+    box(2, 30, 30, 31, SHADOW)
+    box(2, 1, 3, 31, LIGHT)
+    box(29, 1, 30, 31, SHADOW)
     for corner_x, corner_y in ((2, 1), (29, 1), (2, 30), (29, 30)):
-        pixels[corner_y][corner_x] = TRANSPARENT
-    fill(pixels, 4, 3, 28, 14, PANEL)
-    fill(pixels, 6, 5, 26, 11, DISPLAY)
-    fill(pixels, 4, 12, 28, 13, ACCENT)
+        box(corner_x, corner_y, corner_x + 1, corner_y + 1, TRANSPARENT)
+    box(4, 3, 28, 14, PANEL)
+    box(6, 5, 26, 11, DISPLAY)
+    box(4, 12, 28, 13, ACCENT)
     for x in (18, 19, 21, 22, 24, 25):  # a few digits on the display
-        fill(pixels, x, 6, x + 1, 10, DIGIT)
+        box(x, 6, x + 1, 10, DIGIT)
     for row in range(3):
         for col in range(4):
             left, top = 5 + col * 6, 16 + row * 5
-            fill(pixels, left, top, left + 4, top + 3, KEY)
-            fill(pixels, left, top + 3, left + 4, top + 4, SHADOW)
+            box(left, top, left + 4, top + 3, KEY)
+            box(left, top + 3, left + 4, top + 4, SHADOW)
     return pixels
 
 
@@ -61,13 +59,11 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
 
-def png(pixels, scale=1):
+def png(pixels):
     raw = bytearray()
     for row in pixels:
-        wide = [index for index in row for _ in range(scale)]
-        line = bytes(wide[x] << 4 | wide[x + 1] for x in range(0, len(wide), 2))
-        raw += (b"\0" + line) * scale  # filter: none
-    side = SIZE * scale
+        raw += b"\0" + bytes(row[x] << 4 | row[x + 1] for x in range(0, len(row), 2))  # no filter
+    side = len(pixels)
     header = struct.pack(">IIBBBBB", side, side, 4, 3, 0, 0, 0)
     palette = b"".join(bytes(colour) for colour in PALETTE)
     alpha = bytes([0] + [255] * (len(PALETTE) - 1))
@@ -78,7 +74,7 @@ def png(pixels, scale=1):
 
 def main():
     out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).with_name("quorvel.png")
-    out.write_bytes(png(calculator(), int(sys.argv[2]) if len(sys.argv) > 2 else 1))
+    out.write_bytes(png(calculator(int(sys.argv[2]) if len(sys.argv) > 2 else SIZE)))
 
 
 if __name__ == "__main__":

@@ -30,7 +30,7 @@ inline constexpr std::array kOperations{
               [](long double a, long double b) { return a / b; }},
 };
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
 #define QUORVEL_TEST_HAVE_X87 1
 
 inline long double Hardware(Extended e) {

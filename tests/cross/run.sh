@@ -41,11 +41,10 @@ rm -f "$out/native.log"
 logged "$out/native.log" cmake --preset core-only
 logged "$out/native.log" cmake --build --preset core-only --target quorvel-term quorvel_random_keys
 build-core/tests/cross/quorvel_random_keys "$seed" "$keys" >"$out/keys.in" 2>"$out/keys.txt"
-# Exit status 3: an answer raised an arithmetic error, as random keys do; every build must say so.
+# Exit status 3 says an answer raised an arithmetic error: the random keys make some.
 nativeStatus=0
 build-core/quorvel-term --trace <"$out/keys.in" >"$out/native.trace" || nativeStatus=$?
-((nativeStatus == 0 || nativeStatus == 3)) ||
-  { echo "cross: the native batch command exited with $nativeStatus" >&2; exit 1; }
+((nativeStatus == 0 || nativeStatus == 3)) || { echo "cross: the native trace exited with $nativeStatus" >&2; exit 1; }
 echo "cross: random keys, seed $seed: $(cat "$out/keys.txt")"
 traced=$(wc -l <"$out/native.trace")
 traceBytes=$(wc -c <"$out/native.trace")
@@ -87,13 +86,11 @@ trace() {
   batch "$arch" --trace <"$out/keys.in" >"$ours" || rc=$?
   if verdict=$(cmp "$out/native.trace" "$ours" 2>&1); then
     rm -f "$ours"
-    local status=""
-    ((rc == nativeStatus)) || status=", but exit $rc where this machine's is $nativeStatus"
-    echo "$traced keys, $traceBytes bytes compared, identical$status"
-    [[ -z $status ]]
+    echo "$traced keys, $traceBytes bytes compared, identical$( ((rc == nativeStatus)) || echo ", but exit $rc, not $nativeStatus")"
+    ((rc == nativeStatus))
     return
   fi
-  ((rc == nativeStatus)) || echo "  the batch command exited with $rc" >&2
+  ((rc == nativeStatus)) || echo "  the batch command exited with $rc, not $nativeStatus" >&2
   # "A B differ: byte N, line L" or "cmp: EOF on B after byte N, line L"; a line is a key
   line=$(sed -E 's/.*line ([0-9]+).*/\1/' <<<"$verdict")
   offset=$(sed -E 's/.*byte ([0-9]+).*/\1/' <<<"$verdict")
@@ -108,16 +105,14 @@ trace() {
   return 1
 }
 
-# The exit status follows from the output: 3 where an answer raised an arithmetic error.
 golden() {
-  local arch=$1 passed=0 total=0 differ=() input expected status
+  local arch=$1 passed=0 total=0 differ=() input
   for input in tests/term/golden/*.in; do
     total=$((total + 1))
-    expected=0
-    if grep -q '^error: ' "${input%.in}.out"; then expected=3; fi
-    status=0
+    local expected=${input%.in}.out status=0 want=0
+    grep -q '^error: ' "$expected" && want=3  # an arithmetic error among the answers
     batch "$arch" <"$input" >"$out/$arch.golden" || status=$?
-    if ((status == expected)) && cmp -s "$out/$arch.golden" "${input%.in}.out"; then
+    if ((status == want)) && cmp -s "$out/$arch.golden" "$expected"; then
       passed=$((passed + 1))
     else
       differ+=("$(basename "$input" .in)")
