@@ -138,42 +138,42 @@ class Prompt {
   FormulaPromptEnd Run() {
     for (;;) {
       Draw();
-      const int code = getch();
-      const KeyEvent event = TranslateKey(code);
-      switch (event.Action) {
-        case KeyAction::Type:
-          if (event.Key == '\r') {
-            if (const std::optional<FormulaPromptEnd> end = Enter()) return *end;
-          } else {
-            Edit(code, event.Key);
-          }
-          break;
-        case KeyAction::Quit: return Leave(ModalEnd::Quit);
-        case KeyAction::Help:
-          if (Help() == ModalEnd::Quit) return Leave(ModalEnd::Quit);
-          break;
-        case KeyAction::Escape:
-          switch (ReadEscape()) {
-            case EscapeKind::Alone: return Leave(ModalEnd::Closed);
-            case EscapeKind::Enter:
-              if (const std::optional<FormulaPromptEnd> end = Enter()) return *end;
-              break;
-            case EscapeKind::Other: break;
-          }
-          break;
-        case KeyAction::Mouse: {
-          MEVENT mouse{};
-          getmouse(&mouse);  // the face under the prompt takes no clicks
-          break;
-        }
-        case KeyAction::Redraw: clearok(curscr, TRUE); break;
-        case KeyAction::Formula:
-        case KeyAction::Ignore: break;
-      }
+      if (const std::optional<FormulaPromptEnd> end = Handle(getch())) return *end;
     }
   }
 
  private:
+  // One key: how the prompt ends, or nothing while it goes on.
+  std::optional<FormulaPromptEnd> Handle(int code) {
+    const KeyEvent event = TranslateKey(code);
+    switch (event.Action) {
+      case KeyAction::Type:
+        if (event.Key == '\r') return Enter();
+        Edit(code, event.Key);
+        break;
+      case KeyAction::Quit: return Leave(ModalEnd::Quit);
+      case KeyAction::Help:
+        if (Help() == ModalEnd::Quit) return Leave(ModalEnd::Quit);
+        break;
+      case KeyAction::Escape:
+        switch (ReadEscape()) {
+          case EscapeKind::Alone: return Leave(ModalEnd::Closed);
+          case EscapeKind::Enter: return Enter();
+          case EscapeKind::Other: break;
+        }
+        break;
+      case KeyAction::Mouse: {
+        MEVENT mouse{};
+        getmouse(&mouse);  // the face under the prompt takes no clicks
+        break;
+      }
+      case KeyAction::Redraw: clearok(curscr, TRUE); break;
+      case KeyAction::Formula:
+      case KeyAction::Ignore: break;
+    }
+    return std::nullopt;
+  }
+
   static FormulaPromptEnd Leave(ModalEnd end, std::string weight = {}) {
     curs_set(0);
     return {end, std::move(weight)};
