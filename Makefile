@@ -59,8 +59,9 @@ fuzz: deps
 	@fuzz/run.sh $(FUZZ_SECONDS)
 
 # The batch command and the extended arithmetic cross-built for other CPUs and run under
-# qemu-user: golden scripts, a trace of random keys against this machine's, the unit tests.
-# CROSS_KEYS= and CROSS_SEED= change the random keys; CROSS_ARCHES= picks architectures.
+# qemu-user: golden scripts, a trace of random keys against this machine's, the unit tests; the
+# batch command as the web face's WebAssembly under Node too (golden scripts and the trace).
+# CROSS_KEYS= and CROSS_SEED= change the random keys; CROSS_ARCHES= picks architectures (wasm).
 cross-test:
 	@scripts/install-deps cross
 	@tests/cross/run.sh $(CROSS_ARCHES)

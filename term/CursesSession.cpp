@@ -5,6 +5,7 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,14 @@ bool HasString(const char* capability) {
   return value != nullptr && value != reinterpret_cast<const char*>(-1);
 }
 
+// Curses learns the terminal's character set from the character-type category alone, which it
+// must know before it starts, to draw the formula prompt's subscripts and dots. Nothing else in
+// the program reads that category: numbers and keys are the program's own text.
+screen* StartCurses() {
+  std::setlocale(LC_CTYPE, "");
+  return newterm(nullptr, stdout, stdin);
+}
+
 }  // namespace
 
 bool CursesSession::CanDrawFace() {
@@ -64,7 +73,7 @@ bool CursesSession::CanDrawFace() {
   return able;
 }
 
-CursesSession::CursesSession() : Screen(newterm(nullptr, stdout, stdin)) {
+CursesSession::CursesSession() : Screen(StartCurses()) {
   if (Screen == nullptr) return;
   set_term(Screen);
   InstallRestorers();

@@ -12,10 +12,13 @@ namespace {
 constexpr std::string_view kTitle = "Quorvel";
 constexpr std::string_view kOkKey = "[ OK ]";
 
-// The keys that leave, help and start over, in the longest wording that fits the width.
+// The keys that leave, help, weigh a formula and start over, in the longest wording that fits
+// the width; down to 40 columns every one is named.
 constexpr std::string_view kHints[] = {
-    "Esc: start over   F1: help   Ctrl-D or F10: quit",
-    "Esc: start over  F1: help  F10: quit",
+    "Esc: start over  F1: help  F2: formula weight  Ctrl-D or F10: quit",
+    "Esc: start over  F1: help  F2: formula  F10: quit",
+    "Esc: clear  F1: help  F2: formula  F10: quit",
+    "Esc:clear  F1:help  F2:formula  F10:quit",
     "Esc: clear  F1: help  F10: quit",
     "F1: help  F10: quit",
 };
@@ -43,14 +46,23 @@ void Blank(int top, int left, int height, int width) {
 
 }  // namespace
 
-std::string_view FaceHint(int width) {
-  for (std::string_view hint : kHints) {
-    if (static_cast<int>(hint.size()) <= width) return hint;
+void DrawBox(const Area& box) {
+  Blank(box.Top, box.Left, box.Height, box.Width);
+  Frame(box.Top, box.Left, box.Height, box.Width);
+}
+
+std::string_view Fitting(std::span<const std::string_view> wordings, int width) {
+  for (std::string_view wording : wordings) {
+    if (static_cast<int>(wording.size()) <= width) return wording;
   }
   return {};
 }
 
-void Face::Draw(std::string_view display) {
+std::string_view FaceHint(int width) {
+  return Fitting(kHints, width);
+}
+
+void Face::Paint(std::string_view display) {
   Compact = LINES < kFaceHeight || COLS < kFaceWidth;
   Top = Compact ? 0 : (LINES - kFaceHeight) / 2;
   Left = Compact ? 0 : (COLS - kFaceWidth) / 2;
@@ -60,7 +72,17 @@ void Face::Draw(std::string_view display) {
   } else {
     DrawFull(display);
   }
+}
+
+void Face::Show() {
   refresh();
+}
+
+Area Face::BelowDisplay() const {
+  if (Compact) return {1, 0, COLS, std::max(LINES - 1, 0)};
+  const int top = kDisplayFrameRow + 3;
+  return {Top + top, Left + kDisplayFrameColumn, kFaceWidth - 2 * kDisplayFrameColumn,
+          kHintRow + 1 - top};
 }
 
 void Face::DrawFull(std::string_view display) const {
@@ -120,8 +142,7 @@ void Face::DrawErrorBox(std::string_view message, std::string_view detail) const
   } else {
     const int top = (LINES - height) / 2;
     const int left = (COLS - width) / 2;
-    Blank(top, left, height, width);
-    Frame(top, left, height, width);
+    DrawBox({top, left, width, height});
     Text(top, left + 2, std::string(" ") + std::string(kTitle) + " ");  // the box's caption
     Text(top + 1, left + 2, message.substr(0, static_cast<std::size_t>(width - 4)));
     if (withDetail) Text(top + 2, left + 2, detail);

@@ -2,19 +2,44 @@
 #pragma once
 // Draws the calculator on the curses screen: the full face when it fits, else one line.
 
+#include <span>
 #include <string_view>
 
 #include "FaceLayout.h"
 
 namespace quorvel::term {
 
-/// The hint line naming Esc, F1 and the way out, in the longest wording that fits `width`.
+/// The first of `wordings` (longest first) that fits `width` columns, or an empty text.
+std::string_view Fitting(std::span<const std::string_view> wordings, int width);
+
+/// The hint line naming Esc, F1, F2 and the way out, in the longest wording that fits `width`.
 std::string_view FaceHint(int width);
+
+/// A rectangle of screen cells.
+struct Area {
+  int Top;
+  int Left;
+  int Width;
+  int Height;
+};
+
+/// Blanks the rectangle and draws a frame of line-drawing characters on its edge.
+void DrawBox(const Area& box);
 
 class Face {
  public:
   /// Draws the face (or the compact line) with `display` as the display line.
-  void Draw(std::string_view display);
+  void Draw(std::string_view display) {
+    Paint(display);
+    Show();
+  }
+  /// Draws it without showing it yet, for a view to draw over it first.
+  void Paint(std::string_view display);
+  /// Shows what was drawn.
+  static void Show();
+  /// The room under the display line for a view that asks something: in the face down to the
+  /// hint line, or the rest of the screen in the compact view (no rows on a one-line screen).
+  [[nodiscard]] Area BelowDisplay() const;
   /// Draws an error box with an OK key over what is on the screen: the message, and under it
   /// `detail` where the screen is wide enough for it (may be empty).
   void DrawErrorBox(std::string_view message, std::string_view detail) const;

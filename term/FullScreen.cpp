@@ -12,6 +12,7 @@
 #include "CursesSession.h"
 #include "ExitStatus.h"
 #include "Face.h"
+#include "FormulaPrompt.h"
 #include "HelpFiles.h"
 #include "HelpView.h"
 #include "KeyFeed.h"
@@ -84,6 +85,7 @@ class Session {
       case KeyAction::Type: return Press(event.Key);
       case KeyAction::Quit: return ModalEnd::Quit;
       case KeyAction::Help: return OpenHelp(Screen, Calc, kHelpFile, kHelpContents);
+      case KeyAction::Formula: return AskFormula();
       case KeyAction::Mouse: return Click();
       case KeyAction::Escape: return Escape();
       case KeyAction::Redraw: clearok(curscr, TRUE); break;
@@ -98,6 +100,16 @@ class Session {
       case EscapeKind::Alone: return Press(kEscapeKey);
       case EscapeKind::Enter: return Press('\r');
       case EscapeKind::Other: break;
+    }
+    return ModalEnd::Closed;
+  }
+
+  // The weight of a formula, typed as its keys would be: the user sees it and presses Enter.
+  ModalEnd AskFormula() {
+    const FormulaPromptEnd end = term::AskFormula(Screen, Calc.Edit1.View());
+    if (end.End == ModalEnd::Quit) return ModalEnd::Quit;
+    for (char key : end.Weight) {
+      if (Press(key) == ModalEnd::Quit) return ModalEnd::Quit;
     }
     return ModalEnd::Closed;
   }

@@ -25,8 +25,9 @@ constexpr CodeMeaning kMeanings[] = {
     {kDelete, {KeyAction::Type, '\b'}},   {kCtrlH, {KeyAction::Type, '\b'}},
     {kCtrlC, {KeyAction::Quit}},          {kCtrlD, {KeyAction::Quit}},
     {KEY_F(10), {KeyAction::Quit}},       {KEY_F(1), {KeyAction::Help}},
-    {KEY_RESIZE, {KeyAction::Redraw}},    {kCtrlL, {KeyAction::Redraw}},
-    {KEY_MOUSE, {KeyAction::Mouse}},      {kEscape, {KeyAction::Escape}},
+    {KEY_F(2), {KeyAction::Formula}},     {KEY_RESIZE, {KeyAction::Redraw}},
+    {kCtrlL, {KeyAction::Redraw}},        {KEY_MOUSE, {KeyAction::Mouse}},
+    {kEscape, {KeyAction::Escape}},
 };
 
 bool EndsSequence(int code) {

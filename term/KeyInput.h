@@ -5,13 +5,14 @@
 namespace quorvel::term {
 
 enum class KeyAction : unsigned char {
-  Type,    ///< type `Key` into the calculator
-  Quit,    ///< leave the calculator
-  Help,    ///< show the help over whatever is under way
-  Redraw,  ///< the screen changed size or asked to be redrawn
-  Mouse,   ///< a mouse event is waiting
-  Escape,  ///< an escape: the start of a sequence the terminal could not name
-  Ignore,  ///< function keys and everything else above 255
+  Type,     ///< type `Key` into the calculator
+  Quit,     ///< leave the calculator
+  Help,     ///< show the help over whatever is under way
+  Formula,  ///< ask for a chemical formula and type its weight
+  Redraw,   ///< the screen changed size or asked to be redrawn
+  Mouse,    ///< a mouse event is waiting
+  Escape,   ///< an escape: the start of a sequence the terminal could not name
+  Ignore,   ///< function keys and everything else above 255
 };
 
 struct KeyEvent {

@@ -4,12 +4,13 @@
 // spaces, strings in UTF-8 with control characters escaped, doubles as the library writes them.
 #include "Trace.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <type_traits>
+
+#include "BitCast.h"
 
 namespace quorvel::term {
 namespace {
@@ -69,7 +70,7 @@ void TraceWriter::PutNumber(Output& out, std::size_t field, double value) {
   }
   NumberText scratch;
   NumberText& text = field < Numbers.size() ? Numbers[field] : scratch;
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   if (text.Size == 0 || text.Bits != bits) {
     // The JSON library's own conversion, so the digits are exactly those it always wrote.
     char* end =

@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: MIT
-// The calculator as the web page sees it: a small C interface over the core, exported from the
-// WebAssembly module. A session is made once; after that no call allocates, and each key is one
-// call. Texts come back as pointers into the module's memory, in ISO 8859-1.
+// The calculator as the web page sees it: a small C interface over the core and the formula
+// weights, exported from the WebAssembly module. A session is made once; after that no call
+// allocates, and each key is one call. Texts come back as pointers into the module's memory: the
+// calculator's in ISO 8859-1, the formula weights' in UTF-8.
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
+#include "Formula.h"
 #include "Pending.h"
 #include "Press.h"
 
 namespace quorvel::web {
+
+/// The longest formula the page can hand over, in bytes.
+inline constexpr std::size_t kFormulaCapacity = 4096;
 
 struct Session {
   Session() { Arm(); }
@@ -17,10 +26,28 @@ struct Session {
     Calc.HelpJump = [this](std::string_view, std::string_view) { HelpAsked = true; };
   }
 
+  /// `text` with an ending 0, in Out until the next call that returns a text.
+  const char* Hand(std::string_view text) {
+    const std::size_t size = std::min(text.size(), Out.size() - 1);
+    std::copy_n(text.data(), size, Out.data());
+    Out[size] = '\0';
+    return Out.data();
+  }
+
   TCalcDlg Calc;
-  std::optional<FloatFault> Fault;  ///< what the last key raised
-  bool HelpAsked = false;           ///< the last key asked for the help
+  std::optional<FloatFault> Fault;                   ///< what the last key raised
+  bool HelpAsked = false;                            ///< the last key asked for the help
+  std::array<char, kFormulaCapacity> FormulaText{};  ///< the page writes a formula here
+  formula::FormulaResult Weighed;                    ///< the last formula weighed
+  std::array<char, 256> Out{};                       ///< a text handed to the page
 };
+
+/// The i-th element of the last formula weighed, if it has one.
+std::optional<formula::Component> ComponentAt(const Session& session, int i) {
+  const formula::Composition composition = session.Weighed.Composition();
+  if (i < 0 || static_cast<std::size_t>(i) >= composition.Size()) return std::nullopt;
+  return composition[static_cast<std::size_t>(i)];
+}
 
 }  // namespace quorvel::web
 
@@ -76,6 +103,59 @@ const char* QuorvelPending(const Session* session) {
 /// 1 when the last key asked for the help ("?" then Enter at the main prompt), else 0.
 int QuorvelHelpAsked(const Session* session) {
   return session->HelpAsked ? 1 : 0;
+}
+
+/// Where the page writes a formula in UTF-8 before it weighs it, and how many bytes fit there.
+char* QuorvelFormulaText(Session* session) {
+  return session->FormulaText.data();
+}
+int QuorvelFormulaCapacity() {
+  return static_cast<int>(quorvel::web::kFormulaCapacity);
+}
+
+/// Weighs the formula of `size` bytes written at QuorvelFormulaText. Returns 1 when it is one
+/// (then its weight and composition can be read), else 0 (then the message says why).
+int QuorvelFormulaWeigh(Session* session, int size) {
+  const auto length =
+      std::min(static_cast<std::size_t>(std::max(size, 0)), quorvel::web::kFormulaCapacity);
+  session->Weighed =
+      quorvel::formula::ParseFormula(std::string_view(session->FormulaText.data(), length));
+  return session->Weighed.Ok() ? 1 : 0;
+}
+
+/// The weight of the formula, as the calculator takes it: "249.677" (ends with a 0).
+const char* QuorvelFormulaWeight(Session* session) {
+  return session->Hand(session->Weighed.Ok() ? session->Weighed.WeightText() : "");
+}
+
+/// Why the text is no formula: "at 7: expected a formula part after the separator", or "".
+const char* QuorvelFormulaMessage(Session* session) {
+  return session->Hand(session->Weighed.Message());
+}
+
+/// How many elements the formula has.
+int QuorvelFormulaElements(const Session* session) {
+  return static_cast<int>(session->Weighed.Composition().Size());
+}
+
+/// The i-th element's symbol ("Cu"), name ("copper"), atoms and percent of the weight ("25.451");
+/// "" and 0 past the end.
+const char* QuorvelFormulaSymbol(Session* session, int i) {
+  const auto component = quorvel::web::ComponentAt(*session, i);
+  return session->Hand(component ? component->Atom->Symbol : "");
+}
+const char* QuorvelFormulaName(Session* session, int i) {
+  const auto component = quorvel::web::ComponentAt(*session, i);
+  return session->Hand(component ? component->Atom->Name : "");
+}
+int QuorvelFormulaAtoms(const Session* session, int i) {
+  // Below 10^9: every atom weighs at least 1 g/mol, and a formula less than 10^9 g/mol.
+  const auto component = quorvel::web::ComponentAt(*session, i);
+  return component ? static_cast<int>(component->Count) : 0;
+}
+const char* QuorvelFormulaPercent(Session* session, int i) {
+  const auto component = quorvel::web::ComponentAt(*session, i);
+  return session->Hand(component ? component->Percent.Text() : "");
 }
 
 }  // extern "C"

@@ -2,7 +2,8 @@
 // The web face. `Core` loads the calculator (WebAssembly) and types keys into it; the page and
 // the tests use it alike. In a page, the rest connects the face to it as the window does: typed
 // characters and the face's keys go to the calculator, the display shows its line and announces
-// each answer, errors open a dialog, and F1 or "?" Enter opens the help.
+// each answer, errors open a dialog, F1 or "?" Enter opens the help, and F2 or the "Formula
+// weight…" button weighs a chemical formula and types its weight.
 
 const ENTER = 13;
 const BACKSPACE = 8;
@@ -10,8 +11,13 @@ const ESCAPE = 27;
 const NO_KEY = 0x7f; // characters outside ISO 8859-1 type nothing, as in the window
 
 const latin1 = (bytes) => String.fromCharCode(...bytes);
+const utf8 = new TextDecoder();
+const toUtf8 = new TextEncoder();
 
-/** The module has no system to call: anything it imports ends it with a clear message. */
+/** The module has no system to call: anything it imports ends it with a clear message, but for
+ *  the news that its memory grew (a long formula), which needs nothing: every text is read from
+ *  the memory as it is at the time. */
+const callsOfCore = { env: { emscripten_notify_memory_growth() {} } };
 const importsOfCore = new Proxy(
   {},
   {
@@ -19,9 +25,11 @@ const importsOfCore = new Proxy(
       new Proxy(
         {},
         {
-          get: (__, name) => () => {
-            throw new Error(`the calculator core called ${String(module)}.${String(name)}`);
-          },
+          get: (__, name) =>
+            callsOfCore[module]?.[name] ??
+            (() => {
+              throw new Error(`the calculator core called ${String(module)}.${String(name)}`);
+            }),
         },
       ),
   },
@@ -86,9 +94,36 @@ export class Core {
     this.api.QuorvelReset(this.session);
   }
 
-  text(address) {
+  /** Weighs a chemical formula: { ok: true, weight: '249.677', composition: [{ symbol: 'Cu',
+   *  name: 'copper', atoms: 1, percent: '25.451' }, ...] }, or { ok: false, message } saying
+   *  where and why the text is no formula. */
+  formula(text) {
+    const { api, session } = this;
+    const capacity = api.QuorvelFormulaCapacity();
+    const bytes = toUtf8.encode(text);
+    if (bytes.length > capacity) {
+      return { ok: false, message: `the formula is longer than ${capacity} bytes` };
+    }
+    new Uint8Array(api.memory.buffer, api.QuorvelFormulaText(session), capacity).set(bytes);
+    if (api.QuorvelFormulaWeigh(session, bytes.length) === 0) {
+      return { ok: false, message: this.text(api.QuorvelFormulaMessage(session), utf8) };
+    }
+    const composition = [];
+    for (let i = 0; i < api.QuorvelFormulaElements(session); i++) {
+      composition.push({
+        symbol: this.text(api.QuorvelFormulaSymbol(session, i)),
+        name: this.text(api.QuorvelFormulaName(session, i)),
+        atoms: api.QuorvelFormulaAtoms(session, i),
+        percent: this.text(api.QuorvelFormulaPercent(session, i)),
+      });
+    }
+    return { ok: true, weight: this.text(api.QuorvelFormulaWeight(session)), composition };
+  }
+
+  /** The text that ends with a 0 at `address`. */
+  text(address, decoder = { decode: latin1 }) {
     const memory = new Uint8Array(this.api.memory.buffer);
-    return latin1(memory.subarray(address, memory.indexOf(0, address)));
+    return decoder.decode(memory.subarray(address, memory.indexOf(0, address)));
   }
 }
 
@@ -111,6 +146,92 @@ export const copiedLine = (line) => (line.startsWith(' ') ? line.slice(1) : line
 /** The keys that pasted text types: its first line. */
 export const pastedKeys = (text) => [...text.split(/\r\n|\r|\n/, 1)[0]].map(codeOf);
 
+const EXAMPLE = 'Type a formula, such as NaCl or CuSO4·5H2O.';
+const SPOKEN_AFTER_MS = 700; // the weight is said once typing pauses, not at every key
+const HISTORY_SIZE = 10;
+
+/** The formula dialog: a line for a formula, its weight and composition (or why it is none) as
+ *  one types, and "Type it", which hands the weight to `typeWeight`. `weigh` is the core's (it
+ *  gives nothing while the core loads); `place` puts the open dialog where it leaves the display
+ *  in view. */
+function formulaDialog({ weigh, typeWeight, place }) {
+  const byId = (id) => document.getElementById(id);
+  const dialog = byId('formula-dialog');
+  const line = byId('formula-text');
+  const said = byId('formula-said');
+  const spoken = byId('formula-spoken');
+  const table = byId('formula-composition');
+  const typeIt = byId('formula-type');
+  const history = byId('formula-history');
+  const recent = []; // the formulas typed in this session, the last first
+  let result;
+  let speaking = 0;
+
+  const cell = (text, tag = 'td') =>
+    Object.assign(document.createElement(tag), { textContent: text });
+  function row({ symbol, name, atoms, percent }) {
+    const element = cell(symbol, 'th');
+    element.scope = 'row';
+    element.append(' ', Object.assign(cell(name, 'span'), { className: 'element-name' }));
+    const tr = document.createElement('tr');
+    tr.append(element, cell(String(atoms)), cell(percent));
+    return tr;
+  }
+
+  function say(text) {
+    clearTimeout(speaking);
+    speaking = setTimeout(() => {
+      if (spoken.textContent !== text) spoken.replaceChildren(document.createTextNode(text));
+    }, SPOKEN_AFTER_MS);
+  }
+
+  function update() {
+    result = line.value === '' ? undefined : weigh(line.value);
+    const refused = result?.ok === false;
+    said.textContent = result?.ok ? `${result.weight} g/mol` : (result?.message ?? EXAMPLE);
+    said.classList.toggle('refused', refused);
+    if (refused) line.setAttribute('aria-invalid', 'true');
+    else line.removeAttribute('aria-invalid');
+    typeIt.disabled = !result?.ok;
+    table.hidden = !result?.ok;
+    if (result?.ok) table.tBodies[0].replaceChildren(...result.composition.map(row));
+    say(result?.ok ? `${result.weight} grams per mole` : (result?.message ?? ''));
+    place(dialog);
+  }
+
+  function remember(text) {
+    if (recent.includes(text)) recent.splice(recent.indexOf(text), 1);
+    recent.unshift(text);
+    recent.length = Math.min(recent.length, HISTORY_SIZE);
+    history.replaceChildren(...recent.map((value) => Object.assign(new Option(), { value })));
+  }
+
+  line.addEventListener('input', update);
+  byId('formula-form').addEventListener('submit', (event) => {
+    event.preventDefault();
+    if (!result?.ok) return;
+    remember(line.value);
+    dialog.close();
+    typeWeight(result.weight);
+  });
+  byId('formula-cancel').addEventListener('click', () => dialog.close());
+  dialog.addEventListener('close', () => clearTimeout(speaking));
+
+  return {
+    dialog,
+    open() {
+      if (dialog.open) return;
+      dialog.showModal();
+      line.select();
+      update();
+    },
+    /** The core has loaded: what the line holds gets its weight. */
+    ready() {
+      if (dialog.open) update();
+    },
+  };
+}
+
 function startPage() {
   const byId = (id) => document.getElementById(id);
   const face = byId('face');
@@ -119,6 +240,14 @@ function startPage() {
   const helpPanel = byId('help-panel');
   const helpText = byId('help-text');
   const errorDialog = byId('error-dialog');
+  const formula = formulaDialog({
+    weigh: (text) => core?.formula(text),
+    typeWeight(weight) {
+      for (const character of weight) type(codeOf(character));
+    },
+    place: placeBelowFace,
+  });
+  const inDialog = (node) => node instanceof Node && formula.dialog.contains(node);
 
   let core = null;
   const early = []; // keys typed before the core had loaded
@@ -158,13 +287,18 @@ function startPage() {
     placeBelowFace(errorDialog);
   }
 
-  /** Below the face where it fits, and never over the display. */
+  /** Below the face where it fits, and never over the display; a box taller than the room
+   *  under the display scrolls. */
   function placeBelowFace(box) {
     const gap = 8;
-    const height = box.getBoundingClientRect().height;
+    const height = box.scrollHeight;
     const highest = display.getBoundingClientRect().bottom + gap;
-    const top = Math.min(face.getBoundingClientRect().bottom + gap, innerHeight - height - gap);
-    box.style.top = `${Math.max(top, highest)}px`;
+    const top = Math.max(
+      Math.min(face.getBoundingClientRect().bottom + gap, innerHeight - height - gap),
+      highest,
+    );
+    box.style.top = `${top}px`;
+    box.style.maxHeight = `${Math.max(innerHeight - top - gap, 0)}px`;
   }
 
   let helpLoaded = null;
@@ -195,7 +329,14 @@ function startPage() {
   function onKeyDown(event) {
     if (event.defaultPrevented) return;
     if (event.key === 'F1') event.preventDefault(); // never the browser's own help
-    if (errorDialog.open) return; // its OK button takes Enter, and Esc closes it
+    if (event.key === 'F2') event.preventDefault();
+    // The dialogs take their own keys: OK takes Enter, the formula line its characters, and Esc
+    // closes either.
+    if (errorDialog.open || formula.dialog.open) return;
+    if (event.key === 'F2') {
+      formula.open();
+      return;
+    }
     if (inHelp(event.target)) {
       if (event.key === 'Escape') {
         event.preventDefault();
@@ -219,12 +360,13 @@ function startPage() {
 
   // Ctrl+C and Ctrl+V arrive as clipboard events; in the help they keep their usual meaning.
   document.addEventListener('copy', (event) => {
+    if (inDialog(document.activeElement)) return;
     if (inHelp(document.activeElement) || inHelp(getSelection()?.anchorNode)) return;
     event.preventDefault();
     event.clipboardData.setData('text/plain', copiedLine(display.textContent));
   });
   document.addEventListener('paste', (event) => {
-    if (inHelp(document.activeElement)) return;
+    if (inHelp(document.activeElement) || inDialog(document.activeElement)) return;
     event.preventDefault();
     typeKeys(event.clipboardData.getData('text/plain'));
   });
@@ -241,7 +383,9 @@ function startPage() {
     display.focus(); // typing goes on where the keys were pressed
   });
   byId('help-close').addEventListener('click', closeHelp);
+  byId('formula-open').addEventListener('click', () => formula.open());
   errorDialog.addEventListener('close', () => display.focus());
+  formula.dialog.addEventListener('close', () => display.focus());
 
   display.focus();
   Core.load(fetch(new URL('quorvel.wasm', import.meta.url))).then(
@@ -249,6 +393,7 @@ function startPage() {
       core = loaded;
       show(core.display);
       early.splice(0).forEach(type);
+      formula.ready();
       document.documentElement.dataset.state = 'ready';
       performance.mark('quorvel-usable');
     },

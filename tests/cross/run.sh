@@ -4,8 +4,11 @@
 # tests for each architecture (toolchains in cmake/toolchains/) and runs them under qemu-user:
 #   - the --trace of random keys (tests/cross/RandomKeys.cpp), byte for byte against this
 #     machine's build of the batch command;
-#   - the golden key scripts, byte for byte;
+#   - the golden key scripts, byte for byte, with their exit status;
 #   - the extended arithmetic's unit tests that build for the target.
+# The web face's WebAssembly ("wasm") runs the same traces and golden scripts under Node, built
+# by the web preset (tests/cross/WasmBatch.cpp); its extended arithmetic is checked by the web
+# face's own tests.
 # Prints one line per architecture; exits non-zero on any difference or failure.
 #
 #   tests/cross/run.sh [ARCH ...]     (default: all; CROSS_KEYS=200000 CROSS_SEED=1 to change)
@@ -15,11 +18,12 @@ cd "$(dirname "$0")/../.."
 keys=${CROSS_KEYS:-200000}
 seed=${CROSS_SEED:-1}
 arches=("$@")
-((${#arches[@]} > 0)) || arches=(aarch64 i686 armhf s390x ppc64el)
+((${#arches[@]} > 0)) || arches=(aarch64 i686 armhf s390x ppc64el wasm)
 out=build-cross
 mkdir -p "$out"
 for arch in "${arches[@]}"; do
-  [[ -f cmake/toolchains/$arch.cmake ]] || { echo "cross: no toolchain for '$arch'" >&2; exit 2; }
+  [[ -f cmake/toolchains/$arch.cmake || $arch == wasm ]] ||
+    { echo "cross: no toolchain for '$arch'" >&2; exit 2; }
 done
 
 # Runs a command with its output in a log; on failure shows the log's end.
@@ -48,17 +52,38 @@ traceBytes=$(wc -c <"$out/native.trace")
 build() {
   local arch=$1 dir=$out/$1
   rm -f "$dir.log"
+  if [[ $arch == wasm ]]; then
+    # The web preset's build directory, which make web and make test share.
+    logged "$dir.log" emcmake cmake --preset web &&
+      logged "$dir.log" cmake --build --preset web -j2 --target quorvel-batch
+    return
+  fi
   logged "$dir.log" cmake -S . -B "$dir" -G Ninja --toolchain "cmake/toolchains/$arch.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_GUI=OFF -DQUORVEL_BUILD_CURSES=OFF \
     -DQUORVEL_BUILD_BENCH=OFF &&
     logged "$dir.log" cmake --build "$dir" -j2 --target quorvel-term quorvel_extended_tests_all
 }
 
+qemuOf() {
+  echo "qemu-$(sed -nE 's/^set\(QUORVEL_CROSS_QEMU (.*)\)$/\1/p' "cmake/toolchains/$1.cmake")-static"
+}
+
+# The architecture's batch command with the given arguments.
+batch() {
+  local arch=$1
+  shift
+  if [[ $arch == wasm ]]; then
+    node build-web/tests/quorvel-batch.js "$@"
+  else
+    "$(qemuOf "$arch")" "$out/$arch/quorvel-term" "$@"
+  fi
+}
+
 # Each check writes one summary line to standard output and any details to standard error.
 
 trace() {
-  local arch=$1 qemu=$2 ours=$out/$1.trace verdict line offset rc=0
-  "$qemu" "$out/$arch/quorvel-term" --trace <"$out/keys.in" >"$ours" || rc=$?
+  local arch=$1 ours=$out/$1.trace verdict line offset rc=0
+  batch "$arch" --trace <"$out/keys.in" >"$ours" || rc=$?
   if verdict=$(cmp "$out/native.trace" "$ours" 2>&1); then
     rm -f "$ours"
     echo "$traced keys, $traceBytes bytes compared, identical$( ((rc == nativeStatus)) || echo ", but exit $rc, not $nativeStatus")"
@@ -81,18 +106,19 @@ trace() {
 }
 
 golden() {
-  local arch=$1 qemu=$2 passed=0 total=0 differ=() input
+  local arch=$1 passed=0 total=0 differ=() input
   for input in tests/term/golden/*.in; do
     total=$((total + 1))
     local expected=${input%.in}.out status=0 want=0
     grep -q '^error: ' "$expected" && want=3  # an arithmetic error among the answers
-    "$qemu" "$out/$arch/quorvel-term" <"$input" >"$out/$arch.golden" || status=$?
+    batch "$arch" <"$input" >"$out/$arch.golden" || status=$?
     if ((status == want)) && cmp -s "$out/$arch.golden" "$expected"; then
       passed=$((passed + 1))
     else
       differ+=("$(basename "$input" .in)")
     fi
   done
+  rm -f "$out/$arch.golden"
   echo "golden scripts $passed/$total identical"
   ((passed == total)) || { echo "  golden scripts that differ: ${differ[*]}" >&2; return 1; }
 }
@@ -101,7 +127,8 @@ golden() {
 # 128-bit type where there is one), and quorvel_extended_portable_tests, built only there, on the
 # portable path.
 extended() {
-  local arch=$1 qemu=$2 dir=$out/$1/tests/calc status=0 parts=() program log passed skipped
+  local arch=$1 qemu dir=$out/$1/tests/calc status=0 parts=() program log passed skipped
+  qemu=$(qemuOf "$arch")
   local -A paths=([quorvel_extended_tests]="__int128 path"
                   [quorvel_extended_portable_tests]="portable path")
   [[ -x $dir/quorvel_extended_portable_tests ]] || paths[quorvel_extended_tests]="portable path"
@@ -125,18 +152,19 @@ extended() {
 }
 
 check() {
-  local arch=$1 qemu part status=0
-  qemu=qemu-$(sed -nE 's/^set\(QUORVEL_CROSS_QEMU (.*)\)$/\1/p' "cmake/toolchains/$arch.cmake")-static
+  local arch=$1 part parts=(trace golden extended) status=0
+  [[ $arch != wasm ]] || parts=(trace golden)
   : >"$out/$arch.details"
-  for part in trace golden extended; do
-    "$part" "$arch" "$qemu" 2>>"$out/$arch.details" || status=1
+  for part in "${parts[@]}"; do
+    "$part" "$arch" 2>>"$out/$arch.details" || status=1
   done >"$out/$arch.result"
   return $status
 }
 
 report() {
-  local arch=$1
-  echo "$arch: $(paste -sd '|' "$out/$arch.result" | sed 's/|/; /g')"
+  local arch=$1 name=$1
+  [[ $arch != wasm ]] || name="wasm (Node $(node --version))"
+  echo "$name: $(paste -sd '|' "$out/$arch.result" | sed 's/|/; /g')"
   cat "$out/$arch.details"
 }
 

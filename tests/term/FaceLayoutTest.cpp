@@ -64,13 +64,17 @@ TEST(FaceLayout, KeyOfGivesWhatTheCalculatorTakes) {
   EXPECT_EQ(KeyAt(kDisplayFrameRow + 1, kDisplayFrameColumn + 1), nullptr);
 }
 
-// The hints name Esc and F1 in every width down to 40 columns, whole, never cut.
-TEST(Hints, FitTheWidthAndNameEscAndF1) {
+// The hints name Esc and F1 in every width down to 33 columns, and F2 down to 40, whole, never
+// cut.
+TEST(Hints, FitTheWidthAndNameEscF1AndF2) {
   for (const int width : {kFaceWidth - 2 * kDisplayFrameColumn, 48, 40, 33}) {
     const std::string_view hint = FaceHint(width);
     EXPECT_LE(static_cast<int>(hint.size()), width) << width;
     EXPECT_NE(hint.find("Esc"), std::string_view::npos) << width;
     EXPECT_NE(hint.find("F1"), std::string_view::npos) << width;
+    if (width >= 40) {
+      EXPECT_NE(hint.find("F2"), std::string_view::npos) << width;
+    }
     const std::string_view footer = HelpFooter(width);
     EXPECT_LE(static_cast<int>(footer.size()), width) << width;
     EXPECT_NE(footer.find("Esc"), std::string_view::npos) << width;

@@ -5,6 +5,9 @@
 # by a key or a signal and checks that the terminal settings (stty -g) are as before.
 # Usage: interactive.sh TMUX QUORVEL_TERM SCENARIO
 set -euo pipefail
+# A UTF-8 terminal, as most are today, whatever the test was started from; a scenario may give
+# the program another locale.
+export LC_ALL=C.UTF-8
 
 tmux_bin=$1
 program=$2
@@ -89,11 +92,12 @@ keys() { t send-keys "$@"; }
 
 # A left-button press and release (xterm's X10 encoding) on the middle of a drawn key.
 click() {
-  local row line col
+  local row line before col
   row=$(screen | grep -nF -- "$1" | head -1 | cut -d: -f1)
   [[ -n "$row" ]] || fail "no key $1 on the screen"
   line=$(screen | sed -n "${row}p")
-  col=$(awk -v s="$line" -v k="$1" 'BEGIN { print index(s, k) + int(length(k) / 2) }')
+  before=${line%%"$1"*}  # counted in characters: the frame is drawn in UTF-8
+  col=$((${#before} + 1 + ${#1} / 2))
   local x y
   x=$(printf "\\$(printf %o $((32 + col)))")
   y=$(printf "\\$(printf %o $((32 + row)))")
@@ -261,15 +265,80 @@ case "$scenario" in
     ;;
   hints-40)
     start 40 8
-    wait_for 'Esc: start over  F1: help  F10: quit'
+    wait_for 'Esc:clear  F1:help  F2:formula  F10:quit'
     keys F1
     wait_for ' Up/Down PgUp/PgDn: scroll  q/Esc: back'
     keys Escape
-    wait_for 'Esc: start over  F1: help  F10: quit'
+    wait_for 'Esc:clear  F1:help  F2:formula  F10:quit'
     keys W Enter 1L Enter 100% Enter N Enter Y Enter
     wait_for 'Floating point division by zero.'
     keys Enter
     wait_gone 'Floating point division by zero.'
+    keys C-d
+    ended 0
+    ;;
+  formula)
+    start 100 30
+    keys V Enter 5G Enter 0.1M Enter
+    wait_for ' FORMULA WT ?'
+    keys F2
+    wait_for 'Type a formula, such as NaCl'
+    keys -l 'Fe3+'                    # no formula: the message in place, and Enter types nothing
+    wait_for "at 3: 'Fe3+' is ambiguous: write Fe^3+ for the charge 3+"
+    keys Enter
+    keys F1                           # the help on formulas, and back to the prompt
+    wait_for 'How to write a formula'
+    keys q
+    wait_for 'Formula: Fe3+'
+    keys Escape                       # Esc goes back and types nothing
+    wait_gone 'Formula:'
+    display | grep -qF ' FORMULA WT ? ' || fail "Esc typed something"
+    keys F2
+    keys -l 'NaCl'
+    wait_for '58.440 g/mol'
+    keys Enter                        # the weight is typed, without its Enter
+    wait_gone 'Formula:'
+    wait_for ' 58.440 '
+    keys Enter
+    wait_for ' 855.5783709788ML'
+    keys F2
+    wait_for 'Formula:'
+    keys C-c                          # leaving from the prompt restores the terminal too
+    ended 0
+    ;;
+  formula-utf8)
+    start 40 8
+    keys W Enter 250ML Enter 0.1M Enter
+    wait_for ' FORMULA WT ?'
+    keys F2
+    keys -l 'CuSO₄·5H₂O'
+    wait_for 'Formula: CuSO₄·5H₂O'
+    wait_for '249.677 g/mol'
+    # Longer than the line (26 cells here): its end shows, measured in cells, not bytes.
+    keys -l '·CuSO₄·5H₂O·CuSO₄·5H₂O'
+    wait_for '749.031 g/mol'
+    wait_for '│ Formula: 5H₂O·CuSO₄·5H₂O·CuSO₄·5H₂O  │'
+    keys C-u
+    keys -l 'CuSO4 · 5 H₂O'
+    wait_for '249.677 g/mol'
+    keys Enter Enter
+    wait_for ' 6.241925G'
+    keys C-d
+    ended 0
+    ;;
+  formula-latin1)                    # a Latin-1 terminal sends the middle dot as the byte 0xB7
+    start 100 30 LC_ALL=C
+    keys W Enter 250ML Enter 0.1M Enter
+    wait_for ' FORMULA WT ?'
+    keys F2
+    keys -l 'CuSO4'
+    t send-keys -H b7
+    keys -l '5H2O'
+    wait_for '249.677 g/mol'
+    keys Enter
+    wait_for ' 249.677 '
+    keys Enter
+    wait_for ' 6.241925G'
     keys C-d
     ended 0
     ;;

@@ -40,7 +40,8 @@ export function batchOutput(core, bytes) {
   return Buffer.from(out, 'latin1');
 }
 
-/** Runs the native batch command on `input` and returns its standard output. */
+/** Runs the native batch command on `input` and returns its standard output; an exit status of
+ *  3 only says that an answer raised an arithmetic error, whose line is in the output. */
 export function runNative(args, input) {
   return new Promise((resolve, reject) => {
     const child = spawn(quorvelTerm, args, { stdio: ['pipe', 'pipe', 'inherit'] });
@@ -48,7 +49,7 @@ export function runNative(args, input) {
     child.stdout.on('data', (chunk) => chunks.push(chunk));
     child.on('error', reject);
     child.on('close', (code) => {
-      if (code === 0) resolve(Buffer.concat(chunks));
+      if (code === 0 || code === 3) resolve(Buffer.concat(chunks));
       else reject(new Error(`quorvel-term exited with ${code}`));
     });
     child.stdin.end(input);

@@ -11,7 +11,7 @@ import { promisify } from 'node:util';
 import { Core } from '../quorvel.js';
 import { batchOutput, loadCore, runNative, typeBytes } from './batch.mjs';
 import { keySequence, randomSource } from './keysequences.mjs';
-import { goldenDir, nativeBuild, webBuild } from './paths.mjs';
+import { goldenDir, nativeBuild, quorvelTerm, webBuild } from './paths.mjs';
 
 const ESCAPE = Buffer.from([27]);
 const run = promisify(execFile);
@@ -117,18 +117,69 @@ describe('the core module', () => {
   });
 });
 
-test('typing keys allocates nothing', async (t) => {
+describe('formula weights in the module', () => {
+  // Every kind of formula and refusal; each is weighed by the batch command too.
+  const formulas = [
+    'NaCl', 'CuSO4·5H2O', 'K4[Fe(CN)6]·3H2O', '(NH4)2SO4', 'H₂O', 'SO₄²⁻', 'NH4+', 'D2O',
+    'CuSO4 · 5 H2O', '2CaSO4.H2O', 'C12H22O11', 'Og', 'Fe3+', 'SO42-', 'nacl', 'Xx', 'CuSO4·',
+    'H2O··', '(NH4', 'H2]', 'H0', 'H1000001', '5', 'xH2O', 'Na Cl', '', 'Fe^3+·é',
+  ];
+
+  /** What `quorvel-term --formula-weight --composition` prints for one formula. */
+  async function native(formula) {
+    const args = ['--formula-weight', '--composition', '--', formula];
+    try {
+      return { stdout: (await run(quorvelTerm, args)).stdout, stderr: '' };
+    } catch (refused) {
+      assert.equal(refused.code, 2, formula);
+      return { stdout: refused.stdout, stderr: refused.stderr };
+    }
+  }
+
+  test('each gives the weight, composition or message of the batch command', async () => {
+    const core = await loadCore();
+    for (const formula of formulas) {
+      const weighed = core.formula(formula);
+      const ours = weighed.ok
+        ? {
+            stdout: [weighed.weight, ...weighed.composition.map((c) =>
+              [c.symbol, c.atoms, c.percent].join('\t'))].map((line) => `${line}\n`).join(''),
+            stderr: '',
+          }
+        : { stdout: '', stderr: `quorvel-term: ${formula}: ${weighed.message}\n` };
+      assert.deepEqual(ours, await native(formula), formula);
+    }
+  });
+
+  test('elements have their names; long formulas are weighed, longer ones refused', async () => {
+    const core = await loadCore();
+    assert.deepEqual(
+      core.formula('NaCl').composition.map((c) => c.name),
+      ['sodium', 'chlorine'],
+    );
+    const long = core.formula('H'.repeat(5000));
+    assert.equal(long.ok, false);
+    assert.match(long.message, /longer than 4096 bytes/);
+    // The longest it takes: its memory grows for them.
+    assert.equal(core.formula('H'.repeat(4096)).weight, '4128.768');
+    assert.equal(core.formula(`${'('.repeat(2047)}H${')'.repeat(2047)}`).weight, '1.008');
+  });
+});
+
+test('typing keys and weighing formulas allocates nothing', async (t) => {
   const module = await readFile(path.join(webBuild, 'tests/quorvel-core-counted.wasm'));
   const counted = await Core.load(module);
   const random = randomSource(7);
   const before = counted.api.QuorvelAllocations();
   assert.ok(before > 0, 'the calculator itself was counted');
   let keys = 0;
+  const formulas = ['NaCl', 'CuSO4·5H2O', 'K4[Fe(CN)6]·3H2O', 'C12H22O11', 'Fe3+', 'Xx', ''];
   for (let i = 0; i < 1000; i++) {
     typeBytes(counted, keySequence(random), () => ++keys);
+    counted.formula(formulas[i % formulas.length]);
   }
   assert.equal(counted.api.QuorvelAllocations() - before, 0);
-  t.diagnostic(`${keys} keys`);
+  t.diagnostic(`${keys} keys, 1000 formulas`);
 });
 
 test('the extended arithmetic gives the native digest, which the x87 gives', async (t) => {

@@ -247,6 +247,127 @@ describe('the error dialog', () => {
   });
 });
 
+describe('the formula dialog', () => {
+  const dialogOf = (page) => page.getByRole('dialog', { name: 'Formula weight' });
+  const lineOf = (page) => dialogOf(page).getByRole('combobox', { name: 'Chemical formula' });
+  const said = (page) => page.textContent('#formula-said');
+  const composition = (page) =>
+    dialogOf(page)
+      .getByRole('table', { name: 'Composition' })
+      .locator('tbody tr')
+      .evaluateAll((rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+
+  test('F2: weight and composition as one types; Enter types the weight, no Enter', async (t) => {
+    const page = await open(t);
+    await typeAnswers(page, ['W', '250ML', '0.1M']);
+    await page.keyboard.press('F2');
+    await dialogOf(page).waitFor();
+    assert.equal(await focused(page), 'formula-text', 'the line has the focus');
+    assert.match(await said(page), /^Type a formula/);
+    await page.keyboard.type('CuSO4·5H₂');
+    assert.equal(await said(page), '169.682 g/mol', 'the weight at every key');
+    await page.keyboard.type('O');
+    assert.equal(await said(page), '249.677 g/mol');
+    assert.deepEqual(await composition(page), [
+      ['Cu copper', '1', '25.451'],
+      ['S sulfur', '1', '12.841'],
+      ['O oxygen', '9', '57.671'],
+      ['H hydrogen', '10', '4.037'],
+    ]);
+    await page.screenshot({ path: path.join(screenshots, 'formula-1280.png') });
+    await page.keyboard.press('Enter');
+    await dialogOf(page).waitFor({ state: 'hidden' });
+    assert.equal(await focused(page), 'display');
+    assert.equal(await display(page), ' 249.677');
+    await page.keyboard.press('Enter');
+    assert.equal(await display(page), ' 6.241925G');
+  });
+
+  test('a text that is no formula: its message in place; nothing to type; Esc', async (t) => {
+    const page = await open(t);
+    await typeAnswers(page, ['V', '5G', '0.1M']);
+    await page.keyboard.press('F2');
+    await page.keyboard.type('Fe3+');
+    const message = "at 3: 'Fe3+' is ambiguous: write Fe^3+ for the charge 3+, or Fe3^+ for the";
+    assert.equal(await said(page), `${message} count 3`);
+    assert.equal(await lineOf(page).getAttribute('aria-invalid'), 'true');
+    assert.equal(await lineOf(page).getAttribute('aria-describedby'), 'formula-said');
+    assert.equal(await dialogOf(page).getByRole('button', { name: 'Type it' }).isDisabled(), true);
+    assert.equal(await page.locator('#formula-composition').isHidden(), true);
+    await page.keyboard.press('Enter');
+    assert.equal(await dialogOf(page).isVisible(), true, 'Enter types nothing and stays');
+    await page.keyboard.press('Backspace');
+    assert.equal(await said(page), '167.535 g/mol', 'Fe3 is one');
+    assert.equal(await lineOf(page).getAttribute('aria-invalid'), null);
+    await page.keyboard.press('Escape');
+    await dialogOf(page).waitFor({ state: 'hidden' });
+    assert.equal(await focused(page), 'display');
+    assert.equal(await display(page), ' FORMULA WT ?', 'Esc typed nothing');
+    await page.keyboard.type('58.44');
+    await page.keyboard.press('Enter');
+    assert.equal(await display(page), ' 855.5783709788ML', 'the calculator goes on');
+  });
+
+  test('the button opens it, Cancel closes it; the formulas typed before come back', async (t) => {
+    const page = await open(t);
+    const button = page.getByRole('button', { name: 'Formula weight…' });
+    assert.equal(await button.getAttribute('aria-keyshortcuts'), 'F2');
+    await typeAnswers(page, ['V', '5G', '0.1M']);
+    for (const formula of ['NaCl', 'KCl', 'NaCl']) {
+      await button.click();
+      await lineOf(page).fill(formula);
+      await dialogOf(page).getByRole('button', { name: 'Type it' }).click();
+      await dialogOf(page).waitFor({ state: 'hidden' });
+      await page.keyboard.press('Escape');
+      await typeAnswers(page, ['V', '5G', '0.1M']);
+    }
+    await button.click();
+    assert.equal(await lineOf(page).inputValue(), 'NaCl', 'the last one, to be typed over');
+    const history = await page.$$eval('#formula-history option', (options) =>
+      options.map((option) => option.value),
+    );
+    assert.deepEqual(history, ['NaCl', 'KCl'], 'the last first, each once');
+    await dialogOf(page).getByRole('button', { name: 'Cancel' }).click();
+    await dialogOf(page).waitFor({ state: 'hidden' });
+    assert.equal(await focused(page), 'display');
+    assert.equal(await display(page), ' FORMULA WT ?');
+  });
+
+  test('the weight is said politely once typing pauses, not at every key', async (t) => {
+    const page = await open(t);
+    await page.clock.install();
+    const spoken = page.locator('#formula-spoken');
+    assert.equal(await spoken.getAttribute('aria-live'), 'polite');
+    await page.keyboard.press('F2');
+    await page.keyboard.type('NaC');
+    await page.clock.runFor(300);
+    await page.keyboard.type('l');
+    await page.clock.runFor(300);
+    assert.equal(await spoken.textContent(), '', 'nothing while the keys come');
+    await page.clock.runFor(500);
+    assert.equal(await spoken.textContent(), '58.440 grams per mole');
+    await page.keyboard.type('·');
+    await page.clock.runFor(1000);
+    assert.match(await spoken.textContent(), /^at 6: /, 'and why a text is no formula');
+  });
+
+  test('tapped on a touch screen, a calculation takes its formula weight', async (t) => {
+    const page = await open(t, { width: 360, height: 740, hasTouch: true, isMobile: true });
+    for (const answer of ['V', '5G', '0.1M']) {
+      for (const character of `${answer}\r`) await keyButton(page, character).tap();
+    }
+    await page.getByRole('button', { name: 'Formula weight…' }).tap();
+    await lineOf(page).fill('NaCl');
+    const covered = overlap(await dialogOf(page).boundingBox(), await box(page, '#display'));
+    assert.ok(!covered, 'the dialog leaves the display visible');
+    await page.screenshot({ path: path.join(screenshots, 'formula-360.png') });
+    await dialogOf(page).getByRole('button', { name: 'Type it' }).tap();
+    await dialogOf(page).waitFor({ state: 'hidden' });
+    await keyButton(page, '\r').tap();
+    assert.equal(await display(page), ' 855.5783709788ML');
+  });
+});
+
 describe('the help', () => {
   for (const [width, height, place] of [[1280, 800, 'beside'], [360, 740, 'over']]) {
     test(`F1, ? Enter open it ${place} the face at ${width} px; Close, Esc close it`, async (t) => {
@@ -375,6 +496,11 @@ describe('accessibility (axe-core)', () => {
     'the help open': async (page) => {
       await page.keyboard.press('F1');
       await page.getByRole('heading', { name: 'Worked examples' }).waitFor();
+    },
+    'the formula dialog open': async (page) => {
+      await page.keyboard.press('F2');
+      await page.keyboard.type('CuSO4·5H2O');
+      await page.locator('#formula-composition').waitFor();
     },
     'the error dialog open': async (page) => {
       await typeAnswers(page, ['W', '1L', '100%', 'N', 'Y']);
