@@ -1,6 +1,6 @@
 # Thin wrapper over the CMake presets. Every target first makes sure the Debian packages are there.
-.PHONY: all deps build test run lint asan asan-test bench bench-startup fuzz cross-test web \
-        web-serve web-deps web-test bench-web clean
+.PHONY: all deps build test run lint asan asan-test bench bench-startup screenshot fuzz cross-test \
+        web web-serve web-deps web-test bench-web clean
 
 all: build
 
@@ -44,6 +44,11 @@ bench: build
 # time to the first shown frame and PSS, medians of interleaved runs.
 bench-startup: build
 	@bench/startup.sh build
+
+# A picture of the window for review: build/quorvel-window.png (KEYS='v\n5g\n' to type first).
+screenshot: build
+	@QT_QPA_PLATFORM=offscreen build/tests/shell/quorvel-screenshot build/quorvel-window.png \
+	  '$(KEYS)'
 
 # The key-handler and formula fuzzers for FUZZ_SECONDS in all, half each (clang, sanitizers);
 # prints executions and exec/s of each.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Starts one window program and measures it: the time from just before the fork to the first
-// frame the program reports (see shell/FirstFrame.h), the CPU time the program had used by then,
+// frame the program reports (see bench/FirstFrame.h), the CPU time the program had used by then,
 // and its proportional set size once the frame is out and the program has had `--settle-ms` to
 // finish what it does right after. Prints "start_ms=<ms> cpu_ms=<ms> pss_kb=<kB>" and ends the
 // program.

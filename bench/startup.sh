@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Start-up of the window `quorvel` beside the floor `quorvel-floor` (a minimal Qt window with the
+# Start-up of the calculator window beside the floor `quorvel-floor` (a minimal Qt window with the
 # same controls): time from process start to the first shown frame, the CPU time spent by then
 # (less swayed by other load on the machine), and PSS once the frame is shown. Both run
 # interleaved on one private Xvfb, after one discarded warm-up run each.
@@ -11,7 +11,8 @@ set -euo pipefail
 build=${1:-build}
 runs=${RUNS:-31}
 settle=${SETTLE_MS:-200}
-quorvel=$build/quorvel
+# The window as `quorvel` starts it, with the benchmark's first-frame probe.
+quorvel=$build/bench/quorvel-first-frame
 floor=$build/bench/quorvel-floor
 launcher=$build/bench/quorvel-startup-launcher
 for program in "$quorvel" "$floor" "$launcher"; do
@@ -48,7 +49,7 @@ display=:$(tr -d '\n' <"$work/display")
 measure() {
   local name=$1 program=$2 line
   if ! line=$(env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb \
-      QUORVEL_REPORT_FIRST_FRAME=1 "${boost[@]}" "$launcher" --settle-ms "$settle" "$program" \
+      "${boost[@]}" "$launcher" --settle-ms "$settle" "$program" \
       2>>"$work/stderr.log"); then
     echo "startup.sh: $name failed" >&2
     cat "$work/stderr.log" >&2

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <array>
 
+#include "Accessible.h"
 #include "Controls.h"
 #include "Version.h"
 
@@ -35,6 +36,7 @@ void SetUpApplication() {
   QApplication::setApplicationVersion(QString::fromLatin1(kFileVersion));
   QApplication::setDesktopFileName(QStringLiteral("quorvel"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvel/quorvel.png")));
+  InstallAccessibleInterfaces();
 }
 
 }  // namespace quorvel

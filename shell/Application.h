@@ -6,8 +6,9 @@ namespace quorvel {
 
 inline constexpr const char* kTitle = "Quorvel";
 
-/// Title, version, icon, and installed fonts for the designed font names. Call it once the
-/// application object exists, before the window is made.
+/// Title, version, icon, installed fonts for the designed font names, and the accessible
+/// interfaces of the window's widgets. Call it once the application object exists, before the
+/// window is made.
 void SetUpApplication();
 
 }  // namespace quorvel

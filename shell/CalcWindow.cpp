@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "CalcWindow.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
+#include <QScreen>
+#include <array>
 
 #include "Controls.h"
+#include "Display.h"
 #include "DragBand.h"
 #include "HelpWindow.h"
 #include "KeyButton.h"
+#include "KeyDescriptions.h"
+#include "NoticeBox.h"
+#include "Pending.h"
+#include "Placement.h"
 #include "Press.h"
 #include "RoundedRegion.h"
 #include "TypedKeys.h"
@@ -28,6 +36,24 @@ QFont FontOf(const ControlSpec& row) {
   return font;
 }
 
+QString DescriptionOf(const ControlSpec& row) {
+  for (const ControlDescription& described : kControlDescriptions) {
+    if (described.Name == row.Name) return Latin1(described.Text);
+  }
+  if (row.Kind != ControlKind::Key) return {};
+  return Latin1(kTypesCaption) + QString::fromLatin1(row.Caption);
+}
+
+// The designed place, or the nearest place where the whole window is on the screen.
+QPoint OpeningPlace() {
+  const QPoint designed(kDesignedLeft, kDesignedTop);
+  const QScreen* screen = QGuiApplication::screenAt(designed);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return designed;
+  return FitInside(QRect(designed, QSize(kClientWidth, kClientHeight)),
+                   screen->availableGeometry());
+}
+
 }  // namespace
 
 CalcWindow::CalcWindow(QWidget* parent)
@@ -38,12 +64,15 @@ CalcWindow::CalcWindow(QWidget* parent)
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   setFixedSize(kClientWidth, kClientHeight);
-  move(kDesignedLeft, kDesignedTop);
+  move(OpeningPlace());
   setMask(RoundedRegion(kClientWidth, kClientHeight, kCornerDiameter));
   BuildControls();
-  // The window keeps the keyboard itself; clicks on keys or picture never take it away.
+  AddCommands();
+  // The display holds the keyboard focus, so that assistive technology reads it; typed keys
+  // pass through it to the calculator.
   setFocusPolicy(Qt::NoFocus);
-  setFocus();
+  setFocusProxy(Edit1);
+  Edit1->setFocus();
   Calc.HelpJump = [this](std::string_view helpFile, std::string_view topic) {
     ShowHelp(helpFile, topic);
   };
@@ -58,6 +87,7 @@ void CalcWindow::BuildControls() {
     control->setGeometry(row.Left, row.Top, row.Width, row.Height);
     control->setFont(FontOf(row));
     control->setAccessibleName(QString::fromLatin1(row.Spoken));
+    control->setAccessibleDescription(DescriptionOf(row));
     // The display handles its own mouse: a press on its top rows does not drag.
     if (row.Kind != ControlKind::Display) Drag().Watch(*control);
   }
@@ -83,60 +113,131 @@ QWidget* CalcWindow::MakeKey(const ControlSpec& row) {
   auto* key = new KeyButton(
       row.Transparent ? KeyButton::Face::RaisedTransparent : KeyButton::Face::Raised, this);
   key->setText(QString::fromLatin1(row.Caption));
-  const char* caption = row.Caption;  // the table outlives the window
-  connect(key, &QAbstractButton::clicked, this, [this, caption] { FeedKey(caption); });
+  const char typed = KeyOfCaption(row.Caption);
+  connect(key, &QAbstractButton::clicked, this,
+          [this, typed] { TypeKeys(std::string_view(&typed, 1)); });
   return key;
 }
 
 QWidget* CalcWindow::MakeClose(const ControlSpec& /*row*/) {
   auto* close = new KeyButton(KeyButton::Face::Flat, this);
-  connect(close, &QAbstractButton::clicked, this, &QWidget::close);
+  close->setToolTip(tr("Close"));
+  connect(close, &QAbstractButton::clicked, this, &CalcWindow::CloseCalculator);
   return close;
 }
 
 QWidget* CalcWindow::MakeDisplay(const ControlSpec& /*row*/) {
-  Edit1 = new QLineEdit(Latin1(Calc.Edit1.View()), this);
-  Edit1->setReadOnly(true);
-  Edit1->setFocusPolicy(Qt::ClickFocus);  // no tab stop, yet a click focuses it
-  Edit1->setBackgroundRole(QPalette::Button);
-  QPalette palette = Edit1->palette();
-  palette.setBrush(QPalette::Base, palette.button());
-  Edit1->setPalette(palette);
+  Edit1 = new Display(this);
+  Edit1->setText(Latin1(Calc.Edit1.View()));
   return Edit1;
 }
 
-void CalcWindow::FeedKey(std::string_view caption) {
-  if (const std::optional<FloatFault> fault = Press(Calc, KeyOfCaption(caption))) {
-    ShowFloatError(*fault);  // the display keeps the line it showed before the key
-    return;
+// One row per command of the context menu (on the face and on the display), in menu order;
+// each keeps its keys as a shortcut while the window is active.
+void CalcWindow::AddCommands() {
+  struct Command {
+    const char* Name;
+    const char* Text;
+    void (CalcWindow::*Run)();
+    QKeySequence::StandardKey Standard;  ///< the platform's keys for it, or none
+    QKeyCombination Key;                 ///< else this key
+  };
+  // clang-format off
+  static constexpr std::array<Command, 5> kCommands = {{
+      {"CopyCommand",   QT_TR_NOOP("&Copy"),               &CalcWindow::CopyLine,
+       QKeySequence::Copy,         {}},
+      {"PasteCommand",  QT_TR_NOOP("&Paste"),              &CalcWindow::PasteLine,
+       QKeySequence::Paste,        {}},
+      {"CancelCommand", QT_TR_NOOP("C&ancel calculation"), &CalcWindow::CancelCalculation,
+       QKeySequence::UnknownKey,   Qt::Key_Escape},
+      {"HelpCommand",   QT_TR_NOOP("&Help"),               &CalcWindow::ShowContents,
+       QKeySequence::HelpContents, {}},
+      {"CloseCommand",  QT_TR_NOOP("Cl&ose"),              &CalcWindow::CloseCalculator,
+       QKeySequence::UnknownKey,   Qt::CTRL | Qt::Key_Q},
+  }};
+  // clang-format on
+  for (const Command& command : kCommands) {
+    auto* action = new QAction(tr(command.Text), this);
+    action->setObjectName(QString::fromLatin1(command.Name));
+    if (command.Standard != QKeySequence::UnknownKey) {
+      action->setShortcuts(command.Standard);
+    } else {
+      action->setShortcut(QKeySequence(command.Key));
+    }
+    connect(action, &QAction::triggered, this, command.Run);
+    addAction(action);
+  }
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  Edit1->addActions(actions());
+}
+
+void CalcWindow::TypeKeys(std::string_view keys) {
+  for (const char key : keys) {
+    if (const std::optional<FloatFault> fault = Press(Calc, key)) {
+      ShowDisplay();  // the line before the faulting key
+      ShowFloatError(*fault);
+      return;
+    }
   }
   ShowDisplay();
 }
 
 void CalcWindow::ShowDisplay() {
-  Edit1->setText(Latin1(Calc.Edit1.View()));
+  Edit1->ShowLine(Latin1(Calc.Edit1.View()));
 }
 
 void CalcWindow::ShowFloatError(FloatFault fault) {
-  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                  Latin1(ErrorText(fault)), QMessageBox::Ok, this);
+  NoticeBox box(QMessageBox::Critical, Latin1(ErrorText(fault)), this);
+  const std::string_view waiting = PendingPrompt(Calc);
+  if (!waiting.empty()) box.setInformativeText(Latin1(waiting) + Latin1(kStillWaiting));
   box.exec();
+  activateWindow();  // the keyboard goes back to the calculator
 }
 
 void CalcWindow::ShowHelp(std::string_view helpFile, std::string_view topic) {
   if (HelpViewer == nullptr) HelpViewer = new HelpWindow(this);
-  HelpViewer->Open(Latin1(helpFile), Latin1(topic));
+  if (HelpViewer->Open(Latin1(helpFile), Latin1(topic))) return;
+  NoticeBox box(
+      QMessageBox::Warning,
+      tr("Help cannot be shown: Quorvel has no help file named %1.").arg(Latin1(helpFile)), this);
+  box.exec();
+  activateWindow();
+}
+
+void CalcWindow::CopyLine() {
+  QGuiApplication::clipboard()->setText(Edit1->CopiedText());
+}
+
+void CalcWindow::PasteLine() {
+  TypeKeys(TextCaptions(FirstLine(QGuiApplication::clipboard()->text())));
+}
+
+void CalcWindow::CancelCalculation() {
+  static constexpr char kEscape = '\x1b';
+  TypeKeys(std::string_view(&kEscape, 1));
+}
+
+void CalcWindow::ShowContents() {
+  ShowHelp(kHelpFile, kHelpContents);
+}
+
+void CalcWindow::CloseCalculator() {
+  close();
 }
 
 void CalcWindow::keyPressEvent(QKeyEvent* event) {
-  // Only characters typed while the window itself has the focus are keys; a focused display
-  // lets the rest pass up to here, and those must not reach the calculator.
-  const std::string captions = hasFocus() ? TypedCaptions(*event) : std::string();
+  // Typed characters reach here from the window and, passed on, from the display.
+  const std::string captions = TypedCaptions(*event);
   if (captions.empty()) {
     QWidget::keyPressEvent(event);
     return;
   }
-  for (const char c : captions) FeedKey(std::string_view(&c, 1));
+  TypeKeys(captions);
+}
+
+void CalcWindow::closeEvent(QCloseEvent* event) {
+  if (HelpViewer != nullptr) HelpViewer->close();
+  QWidget::closeEvent(event);
 }
 
 }  // namespace quorvel

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The calculator window: the face picture, the keypad, the close button and the display, shaped
-// like the hand-held case. It owns the calculator and feeds it every key.
+// like the hand-held case. It owns the calculator and types every key into it: clicked keys,
+// characters typed whichever control has the focus, pasted text and the commands of its
+// context menu (Copy, Paste, Cancel calculation, Help, Close).
 
 #include <QWidget>
 #include <string_view>
 
 #include "Calc.h"
 
-class QLineEdit;
-
 namespace quorvel {
 
+class Display;
 class DragBand;
 class HelpWindow;
 struct ControlSpec;
@@ -23,16 +24,15 @@ class CalcWindow : public QWidget {
   explicit CalcWindow(QWidget* parent = nullptr);
   ~CalcWindow() override;
 
-  /// One key into the calculator: the new display line, or the error box for a faulting key.
-  void FeedKey(std::string_view caption);
-
   [[nodiscard]] DragBand& Drag() const { return *DragBandFilter; }
-  /// The help viewer; null until help is first asked for.
-  [[nodiscard]] HelpWindow* Help() const { return HelpViewer; }
-  [[nodiscard]] const TCalcDlg& Calculator() const { return Calc; }
+
+  /// Shows `topic` of the help file `helpFile` next to the window, or tells the user why it
+  /// cannot. The calculator's state is left alone.
+  void ShowHelp(std::string_view helpFile, std::string_view topic);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
@@ -41,13 +41,23 @@ class CalcWindow : public QWidget {
   QWidget* MakeClose(const ControlSpec& row);
   QWidget* MakeDisplay(const ControlSpec& row);
   QWidget* MakePicture(const ControlSpec& row);
+  void AddCommands();
+
+  /// Types `keys` into the calculator and shows the display line; stops at a key that faults.
+  void TypeKeys(std::string_view keys);
   void ShowDisplay();
   void ShowFloatError(FloatFault fault);
-  void ShowHelp(std::string_view helpFile, std::string_view topic);
+
+  // The context menu's commands.
+  void CopyLine();
+  void PasteLine();
+  void CancelCalculation();
+  void ShowContents();
+  void CloseCalculator();
 
   TCalcDlg Calc;
   DragBand* DragBandFilter;
-  QLineEdit* Edit1 = nullptr;
+  Display* Edit1 = nullptr;
   HelpWindow* HelpViewer = nullptr;
 };
 

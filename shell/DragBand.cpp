@@ -29,7 +29,6 @@ bool DragBand::InBand(const QMouseEvent& press) const {
 }
 
 void DragBand::BeginDrag(QPoint globalPos) {
-  emit DragStarted();
   if (StartSystemMove && StartSystemMove()) return;
   // No window manager move: follow the mouse until the button is released.
   FollowingMouse = true;

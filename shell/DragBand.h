@@ -28,13 +28,6 @@ class DragBand : public QObject {
   /// Replaces the request to the window system (tests watch it instead).
   void SetSystemMove(SystemMove systemMove) { StartSystemMove = std::move(systemMove); }
 
-  /// True while the window follows the mouse itself.
-  [[nodiscard]] bool Following() const { return FollowingMouse; }
-
- signals:
-  /// A press in the band began a drag.
-  void DragStarted();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "HelpWindow.h"
 
+#include <QAction>
 #include <QFile>
+#include <QScreen>
 #include <QTextBlock>
-#include <QTextCursor>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <array>
 #include <string_view>
 
 #include "Calc.h"
+#include "HelpBrowser.h"
+#include "HelpTables.h"
+#include "Placement.h"
 
 namespace quorvel {
 namespace {
@@ -21,6 +27,11 @@ constexpr std::array<HelpDocument, 1> kHelpDocuments = {{
     {kHelpFile, ":/quorvel/help.md"},
 }};
 
+constexpr QSize kPreferredSize(560, 480);
+constexpr QSize kSmallestSize(320, 200);
+// Beside the calculator first, so that both stay in view side by side.
+constexpr std::array<Side, 4> kHelpSides = {Side::Right, Side::Left, Side::Below, Side::Above};
+
 QString ResourceOf(const QString& helpFile) {
   for (const HelpDocument& document : kHelpDocuments) {
     const QLatin1String name(document.FileName.data(),
@@ -32,16 +43,38 @@ QString ResourceOf(const QString& helpFile) {
   return {};
 }
 
+// A heading's link name as Markdown writers spell it: "Using the window" is "using-the-window".
+QString LinkName(const QString& heading) {
+  QString name;
+  for (const QChar c : heading.trimmed().toLower()) {
+    if (c.isLetterOrNumber() || c == QLatin1Char('-')) {
+      name += c;
+    } else if (c.isSpace()) {
+      name += QLatin1Char('-');
+    }
+  }
+  return name;
+}
+
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
-  // A window of its own, yet owned by the calculator: closing the calculator ends the program.
-  setWindowFlag(Qt::Window);
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), Text(new HelpBrowser(this)) {
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(tr("Quorvel Help"));
-  setOpenExternalLinks(true);
-  setSearchPaths({});
-  resize(560, 480);
+  connect(Text, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Text);
+  setFocusProxy(Text);
+  auto* close = new QAction(tr("Close help"), this);
+  QList<QKeySequence> keys = {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+  for (const QKeySequence& platformKeys : QKeySequence::keyBindings(QKeySequence::Close)) {
+    if (!keys.contains(platformKeys)) keys << platformKeys;
+  }
+  close->setShortcuts(keys);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+  addAction(close);
+  resize(kPreferredSize);
 }
 
 bool HelpWindow::Open(const QString& helpFile, const QString& topic) {
@@ -49,10 +82,13 @@ bool HelpWindow::Open(const QString& helpFile, const QString& topic) {
     const QString resource = ResourceOf(helpFile);
     QFile file(resource);
     if (resource.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
-    setMarkdown(QString::fromUtf8(file.readAll()));
+    Text->setMarkdown(QString::fromUtf8(file.readAll()));
+    TablesAsLists(*Text->document());
+    LinkContents();
     LoadedFile = helpFile;
   }
-  if (!ShowTopic(topic)) moveCursor(QTextCursor::Start);
+  if (!ShowTopic(topic)) Text->moveCursor(QTextCursor::Start);
+  if (!isVisible()) PlaceNextToOwner();
   show();
   raise();
   activateWindow();
@@ -60,21 +96,74 @@ bool HelpWindow::Open(const QString& helpFile, const QString& topic) {
 }
 
 bool HelpWindow::ShowTopic(const QString& topic) {
-  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+  const QTextDocument* document = Text->document();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
     if (block.blockFormat().headingLevel() == 0) continue;
-    if (block.text().trimmed().compare(topic, Qt::CaseInsensitive) != 0) continue;
+    const QString heading = block.text().trimmed();
+    if (heading.compare(topic, Qt::CaseInsensitive) != 0 && LinkName(heading) != topic) continue;
     // Scroll to the end first so that the heading lands at the top of the view.
-    moveCursor(QTextCursor::End);
-    setTextCursor(QTextCursor(block));
-    ensureCursorVisible();
+    Text->moveCursor(QTextCursor::End);
+    Text->setTextCursor(QTextCursor(block));
+    Text->ensureCursorVisible();
     return true;
   }
   return false;
 }
 
-QVariant HelpWindow::loadResource(int type, const QUrl& name) {
-  if (name.scheme() != QLatin1String("qrc")) return {};
-  return QTextBrowser::loadResource(type, name);
+// The document names its sections in plain words, as the terminal shows them; here each entry
+// of the contents list (the list items before the first section) links to the section it names.
+void HelpWindow::LinkContents() {
+  QTextDocument* document = Text->document();
+  QStringList headings;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() > 1) headings << block.text().trimmed();
+  }
+  QTextCharFormat link;
+  link.setAnchor(true);
+  link.setForeground(Text->palette().link());
+  link.setFontUnderline(true);
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() > 1) break;
+    if (block.textList() == nullptr) continue;
+    const QString entry = block.text();
+    QString named;  // the longest heading the entry begins with, as whole words
+    for (const QString& heading : headings) {
+      if (!entry.startsWith(heading) || heading.size() <= named.size()) continue;
+      if (entry.size() > heading.size() && entry.at(heading.size()).isLetterOrNumber()) continue;
+      named = heading;
+    }
+    if (named.isEmpty()) continue;
+    link.setAnchorHref(QLatin1Char('#') + LinkName(named));
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + static_cast<int>(named.size()), QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(link);
+  }
+}
+
+void HelpWindow::FollowLink(const QUrl& link) {
+  if (link.hasFragment() && link.path().isEmpty()) ShowTopic(link.fragment());
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // The keyboard goes back to the calculator, also where no window manager hands it over.
+  if (QWidget* owner = parentWidget(); owner != nullptr && owner->isVisible()) {
+    owner->activateWindow();
+  }
+}
+
+void HelpWindow::PlaceNextToOwner() {
+  const QWidget* owner = parentWidget();
+  if (owner == nullptr) return;
+  const QScreen* screen = owner->screen();
+  create();  // the platform window knows its frame (where it can before the first show)
+  const QMargins frame = windowHandle()->frameMargins();
+  const QSize margins(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QRect placed =
+      PlaceNextTo(owner->frameGeometry(), kPreferredSize + margins, screen->availableGeometry(),
+                  kHelpSides, kSmallestSize + margins);
+  resize(placed.size() - margins);
+  move(placed.topLeft());
 }
 
 }  // namespace quorvel

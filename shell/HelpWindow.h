@@ -1,29 +1,39 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The help viewer: shows a help document compiled into the program, at one of its topics.
+// The help window "Quorvel Help": a help document compiled into the program, shown at one of
+// its topics next to the calculator. Its contents list links to the sections, its text can be
+// walked with the keyboard caret (as screen readers read it), and Esc or Ctrl+W close it.
 
-#include <QTextBrowser>
+#include <QWidget>
 
 namespace quorvel {
 
-class HelpWindow : public QTextBrowser {
+class HelpBrowser;
+
+class HelpWindow : public QWidget {
   Q_OBJECT
 
  public:
+  /// A window of its own, kept next to `owner` and closed with it.
   explicit HelpWindow(QWidget* owner);
 
   /// Shows `topic` of the help file named `helpFile` (a bare name, never looked up on disk).
   /// False when the program has no document of that name.
   bool Open(const QString& helpFile, const QString& topic);
 
-  /// The heading a topic name stands for; topics are matched without regard to case.
-  [[nodiscard]] bool ShowTopic(const QString& topic);
-
-  /// Only resources compiled into the program: a relative image or link in the document never
-  /// reaches the working directory.
-  QVariant loadResource(int type, const QUrl& name) override;
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  /// Puts the caret on the heading a topic name stands for (matched without regard to case).
+  bool ShowTopic(const QString& topic);
+  /// Makes each entry of the contents list a link to the section it names.
+  void LinkContents();
+  /// Follows a link of the document: "#section-name" goes to that section.
+  void FollowLink(const QUrl& link);
+  void PlaceNextToOwner();
+
+  HelpBrowser* Text;
   QString LoadedFile;
 };
 

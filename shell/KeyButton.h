@@ -15,8 +15,6 @@ class KeyButton : public QAbstractButton {
 
   KeyButton(Face face, QWidget* parent);
 
-  [[nodiscard]] Face FaceKind() const { return FaceStyle; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The program block: the application, its one calculator window, and the event loop until the
-// window closes. No command line, files or settings of its own; the only variable it reads asks
-// for the start-up benchmark's first-frame report.
-#include <QApplication>
-
-#include "Application.h"
+// The program block: the command line, the application on the display, its one calculator
+// window, and the event loop until the window closes.
 #include "CalcWindow.h"
-#include "FirstFrame.h"
+#include "StartUp.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  quorvel::SetUpApplication();
+  quorvel::AnswerCommandLine(argc, argv);
+  const std::unique_ptr<QApplication> app = quorvel::OpenApplication(argc, argv);
+  if (const std::optional<int> status = quorvel::RefuseUnknownArguments()) return *status;
   quorvel::CalcWindow CalcDlg;
-  quorvel::ReportFirstFrame(CalcDlg);  // only for the start-up benchmark
   CalcDlg.show();
+  CalcDlg.activateWindow();  // typed keys and shortcuts go to the new window
   return QApplication::exec();
 }

@@ -13,10 +13,11 @@ struct NamedKey {
 };
 
 // Keys whose text differs between platforms (keypad Enter may type nothing or character 3).
-constexpr std::array<NamedKey, 3> kNamedKeys = {{
+constexpr std::array<NamedKey, 4> kNamedKeys = {{
     {Qt::Key_Return, '\r'},
     {Qt::Key_Enter, '\r'},
     {Qt::Key_Backspace, '\b'},
+    {Qt::Key_Escape, '\x1b'},
 }};
 
 constexpr char kNoKey = '\x7f';  // delete: the calculator ignores it
@@ -27,11 +28,23 @@ std::string TypedCaptions(const QKeyEvent& event) {
   for (const NamedKey& named : kNamedKeys) {
     if (event.key() == named.Key) return std::string(1, named.Character);
   }
+  return TextCaptions(event.text());
+}
+
+std::string TextCaptions(QStringView text) {
   std::string captions;
-  for (const QChar c : event.text()) {
+  captions.reserve(static_cast<std::size_t>(text.size()));
+  for (const QChar c : text) {
     captions += c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : kNoKey;
   }
   return captions;
+}
+
+QStringView FirstLine(QStringView text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')) return text.first(i);
+  }
+  return text;
 }
 
 }  // namespace quorvel

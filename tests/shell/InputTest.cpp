@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// What the mouse and the keyboard do: the drag band, typed characters, the display's focus and
-// the close button.
-#include <QSignalSpy>
+// What the mouse and the keyboard do: the drag band, typed characters wherever the focus is,
+// the comma, Esc, and closing the window.
 #include <QTimer>
 
 #include "DragBand.h"
@@ -15,6 +14,11 @@ namespace {
 QMouseEvent MouseEvent(QEvent::Type type, const QWidget& control, QPoint pos,
                        Qt::MouseButton button, Qt::MouseButtons held) {
   return {type, pos, control.mapToGlobal(pos), button, held, Qt::NoModifier};
+}
+
+// Ends the event loop with status 1 unless something else ends it first.
+void ExitLoopAfter(int milliseconds) {
+  QTimer::singleShot(milliseconds, [] { QApplication::exit(1); });
 }
 
 }  // namespace
@@ -37,9 +41,9 @@ class InputTest : public QObject {
     QTest::newRow("picture at client y 0") << "Image1" << QPoint(200, 0) << left << true << false;
     QTest::newRow("right button in the band")
         << "Image1" << QPoint(10, 10) << int(Qt::RightButton) << false << false;
-    QTest::newRow("top row of 7") << "SpeedButton5" << QPoint(15, 0) << left << true << false;
-    QTest::newRow("second row of 8") << "SpeedButton6" << QPoint(15, 1) << left << true << false;
-    QTest::newRow("third row of 9") << "SpeedButton7" << QPoint(15, 2) << left << false << true;
+    QTest::newRow("top row of 7") << "7" << QPoint(15, 0) << left << true << false;
+    QTest::newRow("second row of 8") << "8" << QPoint(15, 1) << left << true << false;
+    QTest::newRow("third row of 9") << "9" << QPoint(15, 2) << left << false << true;
     QTest::newRow("display's top row") << "Edit1" << QPoint(20, 0) << left << false << false;
   }
   void DragBand() {
@@ -49,16 +53,19 @@ class InputTest : public QObject {
     QFETCH(bool, drags);
     QFETCH(bool, clicks);
     const auto window = ShownWindow();
-    QSignalSpy started(&window->Drag(), &quorvel::DragBand::DragStarted);
-    window->Drag().SetSystemMove([] { return true; });
+    int moves = 0;
+    window->Drag().SetSystemMove([&moves] {
+      ++moves;
+      return true;
+    });
     const QString before = DisplayText(*window);
-    QWidget* target = Find(*window, control.toLatin1().constData());
-    QTest::mouseClick(target, Qt::MouseButton(button), {}, pos);
-    QCOMPARE(started.count(), drags ? 1 : 0);
+    QTest::mouseClick(Control(*window, control), Qt::MouseButton(button), {}, pos);
+    QCOMPARE(moves, drags ? 1 : 0);
     QCOMPARE(DisplayText(*window) != before, clicks);
   }
 
-  // Without a window manager that moves windows, the window follows the mouse itself.
+  // Without a window manager that moves windows, the window follows the mouse itself until
+  // the button is released.
   void DragFollowsTheMouse() {
     const auto window = ShownWindow();
     window->Drag().SetSystemMove([] { return false; });
@@ -67,7 +74,6 @@ class InputTest : public QObject {
     const QPoint grab(100, 20);
     auto press = MouseEvent(QEvent::MouseButtonPress, *image, grab, Qt::LeftButton, Qt::LeftButton);
     QApplication::sendEvent(image, &press);
-    QVERIFY(window->Drag().Following());
     auto move =
         MouseEvent(QEvent::MouseMove, *image, grab + QPoint(30, -12), Qt::NoButton, Qt::LeftButton);
     QApplication::sendEvent(image, &move);
@@ -75,24 +81,23 @@ class InputTest : public QObject {
     auto release =
         MouseEvent(QEvent::MouseButtonRelease, *image, grab, Qt::LeftButton, Qt::NoButton);
     QApplication::sendEvent(image, &release);
-    QVERIFY(!window->Drag().Following());
+    auto after = MouseEvent(QEvent::MouseMove, *image, grab + QPoint(5, 5), Qt::NoButton, {});
+    QApplication::sendEvent(image, &after);
+    QCOMPARE(window->pos(), start + QPoint(30, -12));
   }
 
   // Typing a character acts exactly like clicking the key of that caption.
   void TypedKeysActLikeClicks_data() {
     QTest::addColumn<QByteArray>("typed");
     QTest::addColumn<QStringList>("clicked");
-    QTest::newRow("lower-case a is A") << QByteArray("a") << QStringList{"SpeedButton31"};
-    QTest::newRow("Return is Enter")
-        << QByteArray("w\n") << QStringList{"SpeedButton22", "SpeedButton40"};
+    QTest::newRow("lower-case a is A") << QByteArray("a") << QStringList{"A"};
+    QTest::newRow("Return is Enter") << QByteArray("w\n") << QStringList{"W", "Enter"};
     QTest::newRow("digits and point")
-        << QByteArray("w\n1.5")
-        << QStringList{"SpeedButton22", "SpeedButton40", "SpeedButton13", "SpeedButton18",
-                       "SpeedButton10"};
+        << QByteArray("w\n1.5") << QStringList{"W", "Enter", "1", "point", "5"};
+    QTest::newRow("a comma is the point")
+        << QByteArray("w\n1,5") << QStringList{"W", "Enter", "1", "point", "5"};
     QTest::newRow("question mark and percent")
-        << QByteArray("w\n5%?")
-        << QStringList{"SpeedButton22", "SpeedButton40", "SpeedButton10", "SpeedButton3",
-                       "SpeedButton4"};
+        << QByteArray("w\n5%?") << QStringList{"W", "Enter", "5", "percent", "question mark"};
   }
   void TypedKeysActLikeClicks() {
     QFETCH(QByteArray, typed);
@@ -100,62 +105,121 @@ class InputTest : public QObject {
     const auto typing = ShownWindow();
     Type(*typing, typed.constData());
     const auto clicking = ShownWindow();
-    for (const QString& name : clicked) Click(*clicking, {name.toLatin1().constData()});
+    for (const QString& name : clicked) QTest::mouseClick(Key(*clicking, name), Qt::LeftButton);
     QCOMPARE(DisplayText(*typing), DisplayText(*clicking));
-    QVERIFY(DisplayText(*typing) != QStringLiteral(" FIND V,W,DIL,CNC"));
+    QVERIFY(DisplayText(*typing) != QString::fromLatin1(kMainPrompt));
   }
 
-  void BackspaceKeyErases() {
+  void NamedKeys_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Backspace erases")
+        << QByteArray("w\n12mg") << int(Qt::Key_Backspace) << 0 << QStringLiteral(" 12M");
+    QTest::newRow("keypad Enter is Enter")
+        << QByteArray("w") << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
+        << QStringLiteral(" VOL DESIRED ?");
+    QTest::newRow("Esc abandons an answer")
+        << QByteArray("w\n1l\n0,5") << int(Qt::Key_Escape) << 0 << QString::fromLatin1(kMainPrompt);
+    QTest::newRow("Esc abandons a result") << QByteArray("h\nw\n2l\n1.2\n") << int(Qt::Key_Escape)
+                                           << 0 << QString::fromLatin1(kMainPrompt);
+    QTest::newRow("Esc at the main prompt")
+        << QByteArray() << int(Qt::Key_Escape) << 0 << QString::fromLatin1(kMainPrompt);
+  }
+  void NamedKeys() {
+    QFETCH(QByteArray, before);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, expected);
     const auto window = ShownWindow();
-    Type(*window, "w\n12mg");
-    QTest::keyClick(window->windowHandle(), Qt::Key_Backspace);
-    QCOMPARE(DisplayText(*window), QStringLiteral(" 12M"));
+    Type(*window, before.constData());
+    QTest::keyClick(window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(DisplayText(*window), expected);
   }
 
-  void KeypadEnterIsEnter() {
-    const auto window = ShownWindow();
-    Type(*window, "w");
-    QTest::keyClick(window->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(DisplayText(*window), QStringLiteral(" VOL DESIRED ?"));
-  }
-
-  // A character beyond ISO 8859-1 is no key; in particular it is not "?".
+  // A character beyond ISO 8859-1 is no key; in particular it is not "?", which would begin
+  // an entry and show on the display.
   void WideCharacterIsNoKey() {
     const auto window = ShownWindow();
     QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u0175"));
     QApplication::sendEvent(window.get(), &key);
-    QCOMPARE(DisplayText(*window), QStringLiteral(" FIND V,W,DIL,CNC"));
-    QCOMPARE(window->Calculator().EntryState, 0);  // a "?" would have begun an entry
+    QCOMPARE(DisplayText(*window), QString::fromLatin1(kMainPrompt));
   }
 
-  void FocusedDisplayKeepsTypedKeys() {
+  // The display holds the keyboard focus from the start, and nothing the mouse does takes
+  // the typed keys away from the calculator.
+  void TypedKeysReachTheCalculatorWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QPoint>("pos");
+    QTest::newRow("nothing clicked") << QString() << QPoint();
+    QTest::newRow("the display") << "Edit1" << QPoint(30, 15);
+    QTest::newRow("the display's top rows") << "Edit1" << QPoint(30, 1);
+    QTest::newRow("the picture below the band") << "Image1" << QPoint(200, 90);
+    QTest::newRow("a key") << "A" << QPoint(5, 8);
+  }
+  void TypedKeysReachTheCalculatorWhereverTheFocusIs() {
+    QFETCH(QString, clicked);
+    QFETCH(QPoint, pos);
     const auto window = ShownWindow();
-    auto* edit = Find<QLineEdit>(*window, "Edit1");
-    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(30, 15));
-    QVERIFY(edit->hasFocus());
+    window->Drag().SetSystemMove([] { return true; });
+    QLineEdit* display = DisplayOf(*window);
+    QCOMPARE(QApplication::focusWidget(), display);
+    if (!clicked.isEmpty()) {
+      QTest::mouseClick(Control(*window, clicked), Qt::LeftButton, {}, pos);
+      Type(*window, "\x1b");  // back to the main prompt, whatever the click typed
+    }
     Type(*window, "w\n");
-    QCOMPARE(DisplayText(*window), QStringLiteral(" FIND V,W,DIL,CNC"));
-    QCOMPARE(window->Calculator().Mode, 0);
-    // Keypad clicks still reach the calculator, and leave the focus where it is.
-    Click(*window, {"SpeedButton22", "SpeedButton40"});
     QCOMPARE(DisplayText(*window), QStringLiteral(" VOL DESIRED ?"));
-    QVERIFY(edit->hasFocus());
-  }
-
-  void TabDoesNotFocusTheDisplay() {
-    const auto window = ShownWindow();
     QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-    QVERIFY(window->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), display);
   }
 
-  // One click on the close button ends the event loop, as it ends the program.
-  void CloseButtonEndsTheProgram() {
+  // Caret keys move in the display and type nothing.
+  void CaretKeysStayInTheDisplay() {
+    const auto window = ShownWindow();
+    QLineEdit* display = DisplayOf(*window);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Home);
+    QCOMPARE(display->cursorPosition(), 0);
+    QTest::keyClick(window->windowHandle(), Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Right);
+    QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(display->selectedText(), QString::fromLatin1(kMainPrompt));
+    QCOMPARE(DisplayText(*window), QString::fromLatin1(kMainPrompt));
+  }
+
+  // One click on the close button, or Ctrl+Q, ends the event loop, as it ends the program;
+  // an open help window does not keep it going.
+  void ClosingEndsTheProgram_data() {
+    QTest::addColumn<bool>("withKeys");
+    QTest::addColumn<bool>("helpOpen");
+    QTest::newRow("close button") << false << false;
+    QTest::newRow("Ctrl+Q") << true << false;
+    QTest::newRow("Ctrl+Q with the help open") << true << true;
+  }
+  void ClosingEndsTheProgram() {
+    QFETCH(bool, withKeys);
+    QFETCH(bool, helpOpen);
     auto window = ShownWindow();
-    QWidget* close = Find(*window, "SpeedButton2");
-    QTimer::singleShot(0, close, [close] { QTest::mouseClick(close, Qt::LeftButton); });
-    QTimer::singleShot(5000, [] { QApplication::exit(1); });  // the loop did not end
+    if (helpOpen) {
+      QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+      QVERIFY(TopLevel("HelpWindow") != nullptr);
+      window->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    QWidget* close = Key(*window, QStringLiteral("close"));
+    QWindow* handle = window->windowHandle();
+    QTimer::singleShot(0, window.get(), [=] {
+      if (withKeys) {
+        QTest::keyClick(handle, Qt::Key_Q, Qt::ControlModifier);
+      } else {
+        QTest::mouseClick(close, Qt::LeftButton);
+      }
+    });
+    ExitLoopAfter(5000);  // the loop did not end
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window->isVisible());
+    QVERIFY(TopLevel("HelpWindow") == nullptr);
   }
 };
 

@@ -1,20 +1,40 @@
 // SPDX-License-Identifier: MIT
-// The window as designed: size, place, shape, and every control's geometry, caption, font and
-// accessible name; plus a rendering of the window for review.
-#include <QAbstractButton>
+// The window as designed: size, place, shape, and each control built from its row of the face's
+// table (geometry, caption, font, spoken name and description); a few rows pin the design's
+// facts on their own. Also where the window opens and where its other windows go.
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
+#include <array>
 
 #include "Controls.h"
-#include "KeyButton.h"
+#include "Placement.h"
 #include "ShellTesting.h"
 #include "Version.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
+
+namespace {
+
+const QString kDesignedKeyFont = QStringLiteral("MS Sans Serif");
+
+// True when the control's face lets what lies behind it show through: painted on a marker
+// colour, its inside keeps the marker.
+bool ShowsThrough(QWidget& control) {
+  const QColor marker(1, 2, 3);
+  QImage image(control.size(), QImage::Format_ARGB32);
+  image.fill(marker);
+  control.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  return image.pixelColor(4, 4) == marker;
+}
+
+QRect Rect(const ControlSpec& row) {
+  return {row.Left, row.Top, row.Width, row.Height};
+}
+
+}  // namespace
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -29,9 +49,9 @@ class LayoutTest : public QObject {
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(window.size(), QSize(461, 176));
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    QCOMPARE(window.pos(), QPoint(309, 338));
+    QCOMPARE(window.pos(), QPoint(309, 338));  // the offscreen screen (800 x 800) holds it
     QCOMPARE(window.backgroundRole(), QPalette::Button);
-    QCOMPARE(window.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(window.font().family(), kDesignedKeyFont);
     QCOMPARE(window.font().pointSize(), 8);
     QCOMPARE(QApplication::applicationVersion(), QString::fromLatin1(kFileVersion));
     QVERIFY(!QApplication::windowIcon().isNull());
@@ -61,133 +81,134 @@ class LayoutTest : public QObject {
     QCOMPARE(window.mask().contains(point), inside);
   }
 
-  void ControlsAsDesigned_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<int>("points");
-    QTest::addColumn<QString>("spoken");
-    struct Row {
-      const char* Name;
-      const char* Caption;
-      int Left, Top, Width, Height, Points;
-      const char* Spoken;
-    };
-    const Row rows[] = {
-        {"SpeedButton21", "Q", 7, 104, 25, 16, 8, "Q"},
-        {"SpeedButton22", "W", 39, 104, 25, 16, 8, "W"},
-        {"SpeedButton23", "E", 72, 104, 25, 16, 8, "E"},
-        {"SpeedButton24", "R", 105, 104, 25, 16, 8, "R"},
-        {"SpeedButton25", "T", 138, 104, 25, 16, 8, "T"},
-        {"SpeedButton26", "Y", 170, 104, 25, 16, 8, "Y"},
-        {"SpeedButton27", "U", 203, 104, 25, 16, 8, "U"},
-        {"SpeedButton28", "I", 236, 104, 25, 16, 8, "I"},
-        {"SpeedButton29", "O", 269, 104, 25, 16, 8, "O"},
-        {"SpeedButton30", "P", 301, 104, 25, 16, 8, "P"},
-        {"SpeedButton31", "A", 7, 126, 25, 16, 8, "A"},
-        {"SpeedButton32", "S", 39, 126, 25, 16, 8, "S"},
-        {"SpeedButton33", "D", 72, 126, 25, 16, 8, "D"},
-        {"SpeedButton34", "F", 105, 126, 25, 16, 8, "F"},
-        {"SpeedButton35", "G", 138, 126, 25, 16, 8, "G"},
-        {"SpeedButton36", "H", 170, 126, 25, 16, 8, "H"},
-        {"SpeedButton37", "J", 203, 126, 25, 16, 8, "J"},
-        {"SpeedButton38", "K", 236, 126, 25, 16, 8, "K"},
-        {"SpeedButton39", "L", 269, 126, 25, 16, 8, "L"},
-        {"SpeedButton4", "?", 301, 126, 25, 16, 8, "question mark"},
-        {"SpeedButton41", "Z", 7, 148, 25, 16, 8, "Z"},
-        {"SpeedButton42", "X", 39, 148, 25, 16, 8, "X"},
-        {"SpeedButton43", "C", 72, 148, 25, 16, 8, "C"},
-        {"SpeedButton44", "V", 105, 148, 25, 16, 8, "V"},
-        {"SpeedButton45", "B", 138, 148, 25, 16, 8, "B"},
-        {"SpeedButton46", "N", 170, 148, 25, 16, 8, "N"},
-        {"SpeedButton47", "M", 203, 148, 25, 16, 8, "M"},
-        {"SpeedButton3", "%", 236, 148, 25, 16, 8, "percent"},
-        {"SpeedButton40", "Enter", 269, 148, 57, 16, 8, "Enter"},
-        {"SpeedButton5", "7", 341, 39, 31, 23, 10, "7"},
-        {"SpeedButton6", "8", 380, 39, 31, 23, 10, "8"},
-        {"SpeedButton7", "9", 420, 39, 31, 23, 10, "9"},
-        {"SpeedButton9", "4", 341, 73, 31, 23, 10, "4"},
-        {"SpeedButton10", "5", 380, 73, 31, 23, 10, "5"},
-        {"SpeedButton11", "6", 420, 73, 31, 23, 10, "6"},
-        {"SpeedButton13", "1", 341, 107, 31, 23, 10, "1"},
-        {"SpeedButton14", "2", 380, 107, 31, 23, 10, "2"},
-        {"SpeedButton15", "3", 420, 107, 31, 23, 10, "3"},
-        {"SpeedButton17", "0", 341, 141, 31, 23, 10, "0"},
-        {"SpeedButton18", ".", 380, 141, 31, 23, 10, "point"},
-        {"SpeedButton1", "<-", 420, 141, 31, 23, 8, "Backspace"},
-        {"SpeedButton2", "", 18, 46, 13, 15, 8, "close"},
-    };
-    for (const Row& row : rows) {
-      QTest::newRow(row.Name) << QString::fromLatin1(row.Name) << QString::fromLatin1(row.Caption)
-                              << QRect(row.Left, row.Top, row.Width, row.Height) << row.Points
-                              << QString::fromLatin1(row.Spoken);
+  // Every row of the face's table against the widget the window built from it.
+  void ControlsFollowTheTable_data() {
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+      QTest::newRow(kControls[i].Name) << static_cast<int>(i);
     }
   }
-  void ControlsAsDesigned() {
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(QRect, geometry);
-    QFETCH(int, points);
-    QFETCH(QString, spoken);
+  void ControlsFollowTheTable() {
+    QFETCH(int, index);
+    const ControlSpec& row = kControls[static_cast<std::size_t>(index)];
     const CalcWindow window;
-    const auto* button = window.findChild<QAbstractButton*>(name);
-    QVERIFY(button != nullptr);
-    QCOMPARE(button->text(), caption);
-    QCOMPARE(button->geometry(), geometry);
-    QCOMPARE(button->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(button->font().pointSize(), points);
-    QCOMPARE(QFontInfo(button->font()).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(button->accessibleName(), spoken);
-    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QWidget* control = Find(window, row.Name);
+    QCOMPARE(control->geometry(), Rect(row));
+    QCOMPARE(control->font().family(), QString::fromLatin1(row.FontFamily));
+    QCOMPARE(control->font().pointSize(), row.FontPoints);
+    QCOMPARE(control->accessibleName(), QString::fromLatin1(row.Spoken));
+    switch (row.Kind) {
+      case ControlKind::Key: {
+        const auto* key = qobject_cast<QAbstractButton*>(control);
+        QVERIFY(key != nullptr);
+        QCOMPARE(key->text(), QString::fromLatin1(row.Caption));
+        QCOMPARE(QFontInfo(key->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(key->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!key->accessibleDescription().isEmpty());
+        QCOMPARE(ShowsThrough(*control), row.Transparent);
+        break;
+      }
+      case ControlKind::Close:
+        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(control->toolTip(), QStringLiteral("Close"));
+        QVERIFY(!ShowsThrough(*control));
+        break;
+      case ControlKind::Display:
+        QVERIFY(qobject_cast<QLineEdit*>(control) != nullptr);
+        QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans Narrow"));
+        break;
+      case ControlKind::Picture:
+        QCOMPARE(qobject_cast<QLabel*>(control)->pixmap().size(), QSize(461, 176));
+        break;
+    }
   }
 
-  void KeypadHasFortyOneKeysAndOneSeeThrough() {
+  // Facts of the design that the table must keep, whatever else changes in it.
+  void DesignFactsHold() {
+    const CalcWindow window;
+    QCOMPARE(Key(window, QStringLiteral("Enter"))->width(), 57);
+    QCOMPARE(Key(window, QStringLiteral("Backspace"))->font().pointSize(), 8);
+    QCOMPARE(Key(window, QStringLiteral("Backspace"))->text(), QStringLiteral("<-"));
+    QCOMPARE(Key(window, QStringLiteral("close"))->geometry(), QRect(18, 46, 13, 15));
+    QCOMPARE(DisplayOf(window)->geometry(), QRect(80, 35, 217, 30));
+    QCOMPARE(DisplayOf(window)->font().pointSize(), 12);
+  }
+
+  void KeypadHasFortyOneKeys() {
     const CalcWindow window;
     int keys = 0;
-    QStringList seeThrough;
-    for (const auto* key : window.findChildren<KeyButton*>()) {
-      if (key->FaceKind() == KeyButton::Face::Flat) continue;
-      ++keys;
-      if (key->FaceKind() == KeyButton::Face::RaisedTransparent) seeThrough << key->text();
+    for (const auto* key : window.findChildren<QAbstractButton*>()) {
+      if (!key->text().isEmpty()) ++keys;
     }
     QCOMPARE(keys, 41);
-    QCOMPARE(seeThrough, QStringList{QStringLiteral("%")});
-    QCOMPARE(Find<KeyButton>(window, "SpeedButton2")->FaceKind(), KeyButton::Face::Flat);
+    // The picture lies under every other control and the display above them all.
+    QCOMPARE(window.findChildren<QWidget*>().first(), Find(window, "Image1"));
+    QCOMPARE(window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).last(),
+             DisplayOf(window));
   }
 
   void DisplayAsDesigned() {
     const CalcWindow window;
-    const auto* edit = Find<QLineEdit>(window, "Edit1");
-    QCOMPARE(edit->geometry(), QRect(80, 35, 217, 30));
-    QCOMPARE(edit->text(), QStringLiteral(" FIND V,W,DIL,CNC"));
+    const QLineEdit* edit = DisplayOf(window);
+    QCOMPARE(edit->text(), QString::fromLatin1(kMainPrompt));
     QVERIFY(edit->isReadOnly());
-    QCOMPARE(edit->focusPolicy(), Qt::ClickFocus);
-    QCOMPARE(edit->font().family(), QStringLiteral("Arial Narrow"));
-    QCOMPARE(edit->font().pointSize(), 12);
-    QCOMPARE(QFontInfo(edit->font()).family(), QStringLiteral("Liberation Sans Narrow"));
+    QCOMPARE(edit->focusPolicy(), Qt::ClickFocus);  // no tab stop
+    QCOMPARE(window.focusProxy(), edit);
     QCOMPARE(edit->palette().color(QPalette::Base), edit->palette().color(QPalette::Button));
-    // Drawn above everything else: the last child in stacking order.
-    QCOMPARE(window.children().last(), edit);
   }
 
-  void PictureIsTheFace() {
-    const CalcWindow window;
-    const auto* image = Find<QLabel>(window, "Image1");
-    QCOMPARE(image->geometry(), QRect(0, 0, 461, 176));
-    QCOMPARE(image->pixmap().size(), QSize(461, 176));
-    // Underneath every other control.
-    QCOMPARE(window.findChildren<QWidget*>().first(), image);
+  // The window opens where it was designed to, or just far enough from there to be whole.
+  void WindowOpensOnTheScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("designed place fits") << QRect(0, 0, 1280, 1024) << QPoint(309, 338);
+    QTest::newRow("fits exactly") << QRect(0, 0, 770, 514) << QPoint(309, 338);
+    QTest::newRow("scale 2 on 1280 x 1024") << QRect(0, 0, 640, 512) << QPoint(179, 336);
+    QTest::newRow("panel on top") << QRect(0, 400, 1280, 624) << QPoint(309, 400);
+    QTest::newRow("second screen on the left") << QRect(-1024, 0, 1024, 768) << QPoint(-461, 338);
+    QTest::newRow("screen smaller than the window") << QRect(0, 0, 400, 150) << QPoint(0, 0);
+  }
+  void WindowOpensOnTheScreen() {
+    QFETCH(QRect, available);
+    QFETCH(QPoint, expected);
+    const QRect designed(QPoint(kDesignedLeft, kDesignedTop), QSize(kClientWidth, kClientHeight));
+    QCOMPARE(FitInside(designed, available), expected);
   }
 
-  // Renders the window, corners cut, for a person to look at.
-  void RendersForReview() {
-    const auto window = ShownWindow();
-    QImage image(window->size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    window->render(&image, QPoint(), window->mask());
-    QVERIFY(image.save(QStringLiteral(QUORVEL_RENDER_PATH)));
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(image.pixel(230, 88)), 255);
+  // The help and the message boxes go next to the calculator, never over it.
+  void WindowsGoNextToTheCalculator_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("shrinks");
+    QTest::addColumn<QRect>("expected");
+    const QSize help(560, 480);
+    QTest::newRow("help right on a wide screen")
+        << QRect(0, 0, 1920, 1080) << help << true << QRect(778, 338, 560, 480);
+    QTest::newRow("help below on 1280 x 1024")
+        << QRect(0, 0, 1280, 1024) << help << true << QRect(309, 522, 560, 480);
+    QTest::newRow("help in the most room, shrunk")
+        << QRect(0, 0, 800, 600) << help << true << QRect(240, 0, 560, 330);
+    QTest::newRow("box below") << QRect(0, 0, 1280, 1024) << QSize(300, 120) << false
+                               << QRect(309, 522, 300, 120);
+    QTest::newRow("box right when no room below")
+        << QRect(0, 0, 1280, 600) << QSize(300, 120) << false << QRect(778, 338, 300, 120);
+  }
+  void WindowsGoNextToTheCalculator() {
+    QFETCH(QRect, available);
+    QFETCH(QSize, size);
+    QFETCH(bool, shrinks);
+    QFETCH(QRect, expected);
+    const QRect calculator(309, 338, 461, 176);
+    static constexpr std::array<Side, 4> kHelpSides = {Side::Right, Side::Left, Side::Below,
+                                                       Side::Above};
+    static constexpr std::array<Side, 4> kBoxSides = {Side::Below, Side::Right, Side::Left,
+                                                      Side::Above};
+    const QRect placed = PlaceNextTo(calculator, size, available,
+                                     shrinks ? std::span<const Side>(kHelpSides) : kBoxSides,
+                                     shrinks ? QSize(320, 200) : size);
+    QCOMPARE(placed, expected);
+    QVERIFY(available.contains(placed));
+    QVERIFY(!placed.intersects(calculator));
   }
 };
 

@@ -7,7 +7,6 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QWidget>
-#include <QtGlobal>
 #include <cstdio>
 
 namespace quorvel {
@@ -45,7 +44,6 @@ class FirstFrameProbe : public QObject {
 }  // namespace
 
 void ReportFirstFrame(QWidget& window) {
-  if (qEnvironmentVariableIsEmpty(kFirstFrameVariable)) return;
   window.installEventFilter(new FirstFrameProbe(window));
 }
 

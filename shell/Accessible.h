@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What assistive technology sees of the window's own widgets: the display answers text queries
+// itself (every character, word and line boundary at once, and its font as attributes), and the
+// calculator and help windows are windows, not fillers.
+
+namespace quorvel {
+
+/// Puts the interfaces in place for every widget made from now on. Call once per process,
+/// before any window exists.
+void InstallAccessibleInterfaces();
+
+}  // namespace quorvel

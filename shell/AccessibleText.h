@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Text interfaces of our own for the display and the help document. Qt 6.4's own ones hang on
+// some word queries (the line edit's at the end of its text, or at offset 0 before a blank),
+// and read the help as one label; these answer every offset at once.
+
+#include <QAccessibleWidget>
+
+#include "TextItems.h"
+
+namespace quorvel {
+
+class Display;
+class HelpBrowser;
+
+/// The attributes of a run of text in the form the accessibility bridge reads.
+[[nodiscard]] QString AttributeText(const QFont& font, const QColor& ink, const QColor& paper);
+
+/// The display line: read-only text of one line, announced by the line edit as it changes.
+class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit DisplayAccessible(Display* display);
+
+  void* interface_cast(QAccessible::InterfaceType type) override;
+  [[nodiscard]] QAccessible::State state() const override;
+  [[nodiscard]] QString text(QAccessible::Text kind) const override;
+
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  [[nodiscard]] int selectionCount() const override;
+  void addSelection(int startOffset, int endOffset) override;
+  void removeSelection(int selectionIndex) override;
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  [[nodiscard]] int cursorPosition() const override;
+  void setCursorPosition(int position) override;
+  [[nodiscard]] QString text(int startOffset, int endOffset) const override;
+  [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                         int* startOffset, int* endOffset) const override;
+  [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                        int* startOffset, int* endOffset) const override;
+  [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                     int* startOffset, int* endOffset) const override;
+  [[nodiscard]] int characterCount() const override;
+  [[nodiscard]] QRect characterRect(int offset) const override;
+  [[nodiscard]] int offsetAtPoint(const QPoint& point) const override;
+  void scrollToSubstring(int startIndex, int endIndex) override;
+  [[nodiscard]] QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+ private:
+  [[nodiscard]] Display* Line() const;
+  [[nodiscard]] int Clamp(int offset) const;
+  [[nodiscard]] QString Answer(TextItem item, int* startOffset, int* endOffset) const;
+};
+
+/// The help document: read-only text of many paragraphs with a caret; lines are the lines as
+/// laid out on the screen.
+class HelpBrowserAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit HelpBrowserAccessible(HelpBrowser* help);
+
+  void* interface_cast(QAccessible::InterfaceType type) override;
+  [[nodiscard]] QAccessible::State state() const override;
+  [[nodiscard]] QString text(QAccessible::Text kind) const override;
+
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  [[nodiscard]] int selectionCount() const override;
+  void addSelection(int startOffset, int endOffset) override;
+  void removeSelection(int selectionIndex) override;
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  [[nodiscard]] int cursorPosition() const override;
+  void setCursorPosition(int position) override;
+  [[nodiscard]] QString text(int startOffset, int endOffset) const override;
+  [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                         int* startOffset, int* endOffset) const override;
+  [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                        int* startOffset, int* endOffset) const override;
+  [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                     int* startOffset, int* endOffset) const override;
+  [[nodiscard]] int characterCount() const override;
+  [[nodiscard]] QRect characterRect(int offset) const override;
+  [[nodiscard]] int offsetAtPoint(const QPoint& point) const override;
+  void scrollToSubstring(int startIndex, int endIndex) override;
+  [[nodiscard]] QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+ private:
+  [[nodiscard]] HelpBrowser* Help() const;
+  [[nodiscard]] int Clamp(int offset) const;
+  [[nodiscard]] TextItem ItemAt(int offset, QAccessible::TextBoundaryType boundary) const;
+  [[nodiscard]] QString Answer(TextItem item, int* startOffset, int* endOffset) const;
+};
+
+}  // namespace quorvel

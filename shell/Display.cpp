@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "Display.h"
+
+#include <QKeyEvent>
+
+#include "TypedKeys.h"
+
+namespace quorvel {
+
+Display::Display(QWidget* parent) : QLineEdit(parent) {
+  setReadOnly(true);
+  setFocusPolicy(Qt::ClickFocus);  // no tab stop; the window hands it the focus
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  setBackgroundRole(QPalette::Button);
+  QPalette shade = palette();
+  shade.setBrush(QPalette::Base, shade.button());
+  setPalette(shade);
+}
+
+void Display::ShowLine(const QString& line) {
+  if (line != text()) setText(line);
+}
+
+QString Display::CopiedText() const {
+  QString copied = hasSelectedText() ? selectedText() : text();
+  if (copied.startsWith(QLatin1Char(' '))) copied.remove(0, 1);
+  return copied;
+}
+
+QRect Display::CharacterRect(int offset) const {
+  const QString line = text();
+  if (offset < 0 || offset >= line.size()) return {};
+  // The caret's place anchors the text, however far the line is scrolled.
+  const QFontMetrics metrics = fontMetrics();
+  const QRect caret = cursorRect();
+  const int origin = caret.center().x() - metrics.horizontalAdvance(line.left(cursorPosition()));
+  const int left = origin + metrics.horizontalAdvance(line.left(offset));
+  const QRect local(left, caret.top(), metrics.horizontalAdvance(line.at(offset)), caret.height());
+  return QRect(mapToGlobal(local.topLeft()), local.size());
+}
+
+bool Display::event(QEvent* event) {
+  // The line edit claims its editing keys before shortcuts see them; the window's own commands
+  // (Copy, Paste, Cancel, Help, Close) come first here.
+  if (event->type() == QEvent::ShortcutOverride) return QWidget::event(event);
+  return QLineEdit::event(event);
+}
+
+void Display::keyPressEvent(QKeyEvent* event) {
+  if (!TypedCaptions(*event).empty() && !event->matches(QKeySequence::SelectAll)) {
+    event->ignore();  // the window types it into the calculator
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void Display::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  selectAll();  // the whole line, not the word under the pointer
+}
+
+}  // namespace quorvel

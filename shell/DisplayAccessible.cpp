@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+#include <algorithm>
+
+#include "AccessibleText.h"
+#include "Display.h"
+
+namespace quorvel {
+
+QString AttributeText(const QFont& font, const QColor& ink, const QColor& paper) {
+  const QFontInfo shown(font);
+  QString attributes =
+      QStringLiteral("font-family:%1;font-size:%2pt;").arg(shown.family()).arg(shown.pointSize());
+  if (shown.bold()) attributes += QStringLiteral("font-weight:bold;");
+  if (shown.italic()) attributes += QStringLiteral("font-style:italic;");
+  if (font.underline()) attributes += QStringLiteral("text-underline-type:single;");
+  const auto rgb = [](const QColor& c) {
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+  };
+  return attributes + QStringLiteral("color:%1;background-color:%2;").arg(rgb(ink), rgb(paper));
+}
+
+DisplayAccessible::DisplayAccessible(Display* display)
+    : QAccessibleWidget(display, QAccessible::EditableText) {}
+
+Display* DisplayAccessible::Line() const {
+  return static_cast<Display*>(widget());
+}
+
+int DisplayAccessible::Clamp(int offset) const {
+  return std::clamp(offset, 0, characterCount());
+}
+
+QString DisplayAccessible::Answer(TextItem item, int* startOffset, int* endOffset) const {
+  *startOffset = item.Start;
+  *endOffset = item.End;
+  return Line()->text().mid(item.Start, item.End - item.Start);
+}
+
+void* DisplayAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State DisplayAccessible::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  state.readOnly = true;
+  state.editable = false;
+  state.selectableText = true;
+  state.focusable = true;
+  return state;
+}
+
+QString DisplayAccessible::text(QAccessible::Text kind) const {
+  if (kind == QAccessible::Value) return Line()->text();
+  return QAccessibleWidget::text(kind);
+}
+
+void DisplayAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+  *startOffset = *endOffset = 0;
+  if (selectionIndex != 0 || !Line()->hasSelectedText()) return;
+  *startOffset = Line()->selectionStart();
+  *endOffset = Line()->selectionEnd();
+}
+
+int DisplayAccessible::selectionCount() const {
+  return Line()->hasSelectedText() ? 1 : 0;
+}
+
+void DisplayAccessible::addSelection(int startOffset, int endOffset) {
+  setSelection(0, startOffset, endOffset);
+}
+
+void DisplayAccessible::removeSelection(int selectionIndex) {
+  if (selectionIndex == 0) Line()->deselect();
+}
+
+void DisplayAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+  if (selectionIndex != 0) return;
+  const int start = Clamp(startOffset);
+  Line()->setSelection(start, Clamp(endOffset) - start);
+}
+
+int DisplayAccessible::cursorPosition() const {
+  return Line()->cursorPosition();
+}
+
+void DisplayAccessible::setCursorPosition(int position) {
+  Line()->setCursorPosition(Clamp(position));
+}
+
+QString DisplayAccessible::text(int startOffset, int endOffset) const {
+  const int start = Clamp(startOffset);
+  return Line()->text().mid(start, std::max(Clamp(endOffset) - start, 0));
+}
+
+QString DisplayAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                            int* startOffset, int* endOffset) const {
+  const QString line = Line()->text();
+  const auto at = [&](int o) { return quorvel::ItemAt(line, o, boundary); };
+  return Answer(ItemBefore(at, offset, characterCount()), startOffset, endOffset);
+}
+
+QString DisplayAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                           int* startOffset, int* endOffset) const {
+  const QString line = Line()->text();
+  const auto at = [&](int o) { return quorvel::ItemAt(line, o, boundary); };
+  return Answer(ItemAfter(at, offset, characterCount()), startOffset, endOffset);
+}
+
+QString DisplayAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                        int* startOffset, int* endOffset) const {
+  return Answer(ItemAt(Line()->text(), offset, boundary), startOffset, endOffset);
+}
+
+int DisplayAccessible::characterCount() const {
+  return static_cast<int>(Line()->text().size());
+}
+
+QRect DisplayAccessible::characterRect(int offset) const {
+  return Line()->CharacterRect(offset);
+}
+
+int DisplayAccessible::offsetAtPoint(const QPoint& point) const {
+  const QPoint local = Line()->mapFromGlobal(point);
+  if (!Line()->rect().contains(local)) return -1;
+  return Line()->cursorPositionAt(local);
+}
+
+void DisplayAccessible::scrollToSubstring(int startIndex, int /*endIndex*/) {
+  Line()->setCursorPosition(Clamp(startIndex));
+}
+
+// One run covers the whole line: it has one font and one colour.
+QString DisplayAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+  const int length = characterCount();
+  if (offset < 0 || offset > length) {
+    *startOffset = *endOffset = -1;
+    return {};
+  }
+  *startOffset = 0;
+  *endOffset = length;
+  const QPalette& colours = Line()->palette();
+  return AttributeText(Line()->font(), colours.color(QPalette::Text),
+                       colours.color(QPalette::Base));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The calculator's message box: titled with the program's name, with one OK button, and shown
+// below the calculator (beside it where there is no room below), so that the display stays in
+// view while the box is up.
+
+#include <QMessageBox>
+
+namespace quorvel {
+
+class NoticeBox : public QMessageBox {
+  Q_OBJECT
+
+ public:
+  NoticeBox(QMessageBox::Icon icon, const QString& text, QWidget* owner);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace quorvel

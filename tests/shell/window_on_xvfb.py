@@ -1,0 +1,347 @@
+# SPDX-License-Identifier: MIT
+"""The window as a keyboard and screen-reader user meets it: the real program on a private Xvfb,
+driven by real key events (xdotool) and read through the AT-SPI bus, as a screen reader reads
+it. Run inside a private D-Bus session (dbus-run-session); the AT-SPI bus is started on demand.
+
+    dbus-run-session -- python3 window_on_xvfb.py PROGRAM
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+# The word queries below are the ones screen readers send (GetTextAtOffset), which the newer
+# granularity call of the client library does not replace on the application's side.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+# Slow machines and the sanitizer build take longer to start; a query that hangs is caught by
+# the AT-SPI call timeout, far below these.
+START_SECONDS = float(os.environ.get("QUORVEL_START_SECONDS", "30"))
+ANSWER_SECONDS = 2.0  # a text query must answer within this (a hang shows as a call timeout)
+CALL_TIMEOUT_MS = 5000
+WHOLE_RUN_SECONDS = 240
+
+SCREEN = (1280, 1024)
+MAIN_PROMPT = " FIND V,W,DIL,CNC"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    print("ok -", what, flush=True)
+
+
+def pump(seconds=0.0):
+    """Runs the GLib loop (AT-SPI events) for `seconds`, at least once."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= deadline:
+            return
+        time.sleep(0.02)
+
+
+def wait_for(what, probe, seconds):
+    """Pumps events until probe() gives something true; returns it, or fails naming `what`."""
+    deadline = time.monotonic() + seconds
+    while True:
+        pump()
+        try:
+            found = probe()
+        except GLib.Error:
+            found = None  # the object went away or is not there yet
+        if found:
+            return found
+        if time.monotonic() >= deadline:
+            raise Failure(f"{what} within {seconds:g} s")
+        time.sleep(0.05)
+
+
+class Session:
+    """A private Xvfb with the accessibility bus switched on, and the processes started on it."""
+
+    def __init__(self):
+        self.work = tempfile.TemporaryDirectory(prefix="quorvel-xvfb-")
+        self.processes = []
+        self.display = self.start_xvfb()
+        self.enable_accessibility()
+
+    def start_xvfb(self):
+        read_end, write_end = os.pipe()
+        with open(os.path.join(self.work.name, "xvfb.log"), "w") as log:
+            xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
+                 "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24"],
+                pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=log)
+        os.close(write_end)
+        self.processes.append(xvfb)
+        with os.fdopen(read_end) as ready:  # Xvfb writes the display number once it is ready
+            number = ready.readline().strip()
+        if not number:
+            raise Failure("Xvfb started")
+        return ":" + number
+
+    @staticmethod
+    def enable_accessibility():
+        # What a screen reader does when it starts: applications then join the AT-SPI bus.
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        for name in ("IsEnabled", "ScreenReaderEnabled"):
+            bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties",
+                          "Set", GLib.Variant("(ssv)", ("org.a11y.Status", name,
+                                                        GLib.Variant("b", True))),
+                          None, Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None)
+
+    def environment(self, **extra):
+        env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY",)}
+        env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", **extra)
+        return env
+
+    def start(self, program, **extra):
+        process = subprocess.Popen([program], env=self.environment(**extra),
+                                   stdout=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *arguments], env=self.environment(), check=True,
+                              capture_output=True, text=True, timeout=30).stdout
+
+    def window_geometry(self):
+        """(x, y, width, height) of the visible window titled Quorvel."""
+        window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Quorvel$")
+        fields = dict(line.split("=", 1) for line in self.xdotool(
+            "getwindowgeometry", "--shell", window.split()[0]).split())
+        return tuple(int(fields[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.work.cleanup()
+
+
+# --- Reading the accessible tree ------------------------------------------------------------
+
+def application(process):
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(index)
+        if app is not None and app.get_process_id() == process.pid:
+            return app
+    return None
+
+
+def descendants(node, depth=0):
+    yield node
+    if depth > 6:
+        return
+    for index in range(node.get_child_count()):
+        child = node.get_child_at_index(index)
+        if child is not None:
+            yield from descendants(child, depth + 1)
+
+
+def has_state(node, state):
+    return node.get_state_set().contains(state)
+
+
+def find(root, name=None, state=None):
+    """The first object below `root` with the name and the state given."""
+    for node in descendants(root):
+        if node == root:
+            continue
+        if name is not None and node.get_name() != name:
+            continue
+        if state is not None and not has_state(node, state):
+            continue
+        return node
+    return None
+
+
+def focused_control(app):
+    """The object with the keyboard focus inside the application's windows."""
+    windows = (Atspi.Role.FRAME, Atspi.Role.DIALOG, Atspi.Role.WINDOW)
+    for node in descendants(app):
+        if node.get_role() not in windows and has_state(node, Atspi.StateType.FOCUSED):
+            return node
+    return None
+
+
+def timed_query(what, query):
+    start = time.monotonic()
+    try:
+        answer = query()
+    except GLib.Error as error:
+        raise Failure(f"{what} answers (it did not: {error.message})")
+    seconds = time.monotonic() - start
+    check(seconds < ANSWER_SECONDS, f"{what} answers at once ({seconds * 1000:.0f} ms)")
+    return answer
+
+
+def word_at(node, offset):
+    return Atspi.Text.get_text_at_offset(node, offset, Atspi.TextBoundaryType.WORD_START)
+
+
+class Recorder:
+    """AT-SPI events of one kind, as (source name, detail) pairs."""
+
+    def __init__(self, kind):
+        self.events = []
+        self.listener = Atspi.EventListener.new(self.record)
+        self.listener.register(kind)
+
+    def record(self, event):
+        try:
+            name = event.source.get_name()
+        except GLib.Error:
+            name = None
+        self.events.append((name, event.any_data, event.detail1))
+
+    def clear(self):
+        self.events.clear()
+
+
+# --- The checks ------------------------------------------------------------------------------
+
+def check_start_and_typing(session, program, inserted):
+    process = session.start(program)
+    app = wait_for("the program joins the AT-SPI bus", lambda: application(process),
+                   START_SECONDS)
+    frame = wait_for("its window appears", lambda: find(app, name="Quorvel"), START_SECONDS)
+    check(frame.get_role() in (Atspi.Role.FRAME, Atspi.Role.DIALOG),
+          f"the window is a frame named Quorvel (role {frame.get_role_name()})")
+    check(session.window_geometry() == (309, 338, 461, 176),
+          "the window opens at 309,338, 461 x 176")
+    display = wait_for("a focused control", lambda: focused_control(app), START_SECONDS)
+    check(display.get_name() == "display" and display.get_role() == Atspi.Role.TEXT,
+          f"the focused object is the display (it is {display.get_role_name()} "
+          f"'{display.get_name()}')")
+    check(Atspi.Text.get_text(display, 0, -1) == MAIN_PROMPT, "the display reads the main prompt")
+
+    inserted.clear()
+    session.xdotool("type", "v")
+    session.xdotool("key", "Return")
+    expected = [" V", " WT DESIRED ?"]
+    lines = wait_for("text-changed events with the new lines",
+                     lambda: [e[1] for e in inserted.events if e[0] == "display"] == expected
+                     and expected, 10)
+    check(lines == expected, "typed keys give text-changed events of the display with each line")
+
+    end = Atspi.Text.get_character_count(display)
+    first = timed_query("a word query at offset 0", lambda: word_at(display, 0))
+    check(first.content == " WT ", f"the word at 0 is ' WT ' (got {first.content!r})")
+    last = timed_query("a word query at the end", lambda: word_at(display, end))
+    check(last.content == "?", f"the word at the end is '?' (got {last.content!r})")
+    return process, app
+
+
+def check_help(session, app, carets):
+    session.xdotool("key", "F1")
+    frame = wait_for("the help window appears", lambda: find(app, name="Quorvel Help"), 10)
+    check(frame.get_role() in (Atspi.Role.FRAME, Atspi.Role.DIALOG),
+          "the help is a window named Quorvel Help")
+    text = wait_for("the help's document", lambda: find(frame, name="Help text"), 10)
+    content = timed_query("reading the help's text", lambda: Atspi.Text.get_text(text, 0, -1))
+    check(content.startswith("Contents") and "Using the window" in content,
+          "the help's text is readable, from its contents on")
+    end = Atspi.Text.get_character_count(text)
+    timed_query("a word query at the help's start", lambda: word_at(text, 0))
+    timed_query("a word query at the help's end", lambda: word_at(text, end))
+
+    carets.clear()
+    session.xdotool("key", "Down")
+    moved = wait_for("the caret moves in the help",
+                     lambda: [e for e in carets.events if e[0] == "Help text"], 10)
+    offset = moved[-1][2]
+    line = Atspi.Text.get_text_at_offset(text, offset, Atspi.TextBoundaryType.LINE_START)
+    check(offset > 0 and line.content.strip() != "",
+          f"Down moves the caret to the next line ({line.content.strip()[:40]!r})")
+    session.xdotool("key", "Escape")
+    wait_for("Esc closes the help",
+             lambda: not has_state(frame, Atspi.StateType.SHOWING) or find(app, name="Quorvel Help") is None,
+             10)
+    check(True, "Esc closes the help")
+
+
+def check_close(session, process):
+    session.xdotool("key", "ctrl+q")
+    try:
+        status = process.wait(timeout=START_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure("Ctrl+Q ends the program")
+    check(status == 0, f"Ctrl+Q ends the program (status {status})")
+
+
+def check_scaled_start(session, program):
+    process = session.start(program, QT_SCALE_FACTOR="2")
+    deadline = time.monotonic() + START_SECONDS
+    while True:
+        try:
+            x, y, width, height = session.window_geometry()
+            break
+        except subprocess.SubprocessError:
+            if time.monotonic() > deadline:
+                raise Failure("the window appears at scale factor 2")
+            time.sleep(0.2)
+    check(width == 922 and height == 352 and x >= 0 and y >= 0
+          and x + width <= SCREEN[0] and y + height <= SCREEN[1],
+          f"at scale factor 2 the window is fully on the screen ({x},{y} {width} x {height})")
+    process.terminate()
+    process.wait(timeout=10)
+
+
+def give_up(*_):
+    raise Failure(f"the whole run ends within {WHOLE_RUN_SECONDS} s")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    signal.signal(signal.SIGALRM, give_up)
+    signal.alarm(WHOLE_RUN_SECONDS)
+    Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
+    inserted = Recorder("object:text-changed:insert")
+    carets = Recorder("object:text-caret-moved")
+    session = Session()
+    try:
+        process, app = check_start_and_typing(session, program, inserted)
+        check_help(session, app, carets)
+        check_close(session, process)
+        check_scaled_start(session, program)
+    except Failure as failure:
+        print("FAILED -", failure, flush=True)
+        return 1
+    except (OSError, subprocess.SubprocessError, GLib.Error) as error:
+        print("FAILED - the run broke off:", repr(error), flush=True)
+        return 1
+    finally:
+        signal.alarm(0)
+        session.close()
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
