@@ -32,6 +32,7 @@ function(quorvel_man_page program summary)
   add_custom_command(OUTPUT ${page}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
             ${QUORVEL_HELP2MAN} --no-info --no-discard-stderr --section=1 --name=${summary}
+            "--version-string=${program} ${PROJECT_VERSION}"
             --output=${package_dir}/${program}.1 $<TARGET_FILE:${program}>
     COMMAND ${QUORVEL_GZIP} -9nf ${package_dir}/${program}.1
     DEPENDS ${program} VERBATIM)
@@ -39,6 +40,7 @@ function(quorvel_man_page program summary)
   set(package_files ${package_files} ${page} PARENT_SCOPE)
 endfunction()
 
+quorvel_man_page(quorvel "calculator for preparing laboratory solutions")
 quorvel_man_page(quorvel-term "calculator for preparing laboratory solutions, in a terminal")
 
 # The desktop entry's icon in the sizes of today's desktops, from the icon's generator.
