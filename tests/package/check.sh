@@ -17,8 +17,8 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 lintian --allow-root --tag-display-limit 0 --fail-on error "$deb" | tee "$work/lintian.log"
 echo "lintian: $(grep -c '^E:' "$work/lintian.log" || true) errors, $(grep -c '^W:' "$work/lintian.log" || true) warnings"
 
-dpkg-deb -x "$deb" "$work/root"
-desktops=("$work"/root/usr/share/applications/*.desktop)
+dpkg-deb -x "$deb" "$work/files"
+desktops=("$work"/files/usr/share/applications/*.desktop)
 if [[ -e ${desktops[0]} ]]; then
   desktop-file-validate "${desktops[@]}"
   echo "desktop-file-validate: ${#desktops[@]} entries valid"
