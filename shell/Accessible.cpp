@@ -3,7 +3,6 @@
 
 #include "AccessibleText.h"
 #include "CalcWindow.h"
-#include "Display.h"
 #include "HelpBrowser.h"
 #include "HelpWindow.h"
 
@@ -11,7 +10,7 @@ namespace quorvel {
 namespace {
 
 QAccessibleInterface* MakeInterface(const QString& /*className*/, QObject* object) {
-  if (auto* display = qobject_cast<Display*>(object)) return new DisplayAccessible(display);
+  if (auto* line = qobject_cast<QLineEdit*>(object)) return new LineAccessible(line);
   if (auto* help = qobject_cast<HelpBrowser*>(object)) return new HelpBrowserAccessible(help);
   // Plain widgets made top-level read as fillers; these are the program's windows.
   if (qobject_cast<CalcWindow*>(object) != nullptr ||

@@ -1,25 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Text interfaces of our own for the display and the help document. Qt 6.4's own ones hang on
-// some word queries (the line edit's at the end of its text, or at offset 0 before a blank),
-// and read the help as one label; these answer every offset at once.
+// Text interfaces of our own for the display, the formula line and the help document. Qt 6.4's
+// own ones hang on some word queries (a line edit's at the end of its text, or at offset 0
+// before a blank), and read the help as one label; these answer every offset at once.
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 #include "TextItems.h"
 
 namespace quorvel {
 
-class Display;
 class HelpBrowser;
 
 /// The attributes of a run of text in the form the accessibility bridge reads.
 [[nodiscard]] QString AttributeText(const QFont& font, const QColor& ink, const QColor& paper);
 
-/// The display line: read-only text of one line, announced by the line edit as it changes.
-class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+/// A line edit (the display, read-only, and the formula line): text of one line, announced by
+/// the line edit as it changes.
+class LineAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit DisplayAccessible(Display* display);
+  explicit LineAccessible(QLineEdit* line);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   [[nodiscard]] QAccessible::State state() const override;
@@ -46,7 +47,7 @@ class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterf
   [[nodiscard]] QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
  private:
-  [[nodiscard]] Display* Line() const;
+  [[nodiscard]] QLineEdit* Line() const;
   [[nodiscard]] int Clamp(int offset) const;
   [[nodiscard]] QString Answer(TextItem item, int* startOffset, int* endOffset) const;
 };

@@ -13,6 +13,7 @@
 #include "Controls.h"
 #include "Display.h"
 #include "DragBand.h"
+#include "FormulaDialog.h"
 #include "HelpWindow.h"
 #include "KeyButton.h"
 #include "KeyDescriptions.h"
@@ -25,6 +26,8 @@
 
 namespace quorvel {
 namespace {
+
+constexpr std::string_view kFormulaHelpTopic = "Formula weights";
 
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -143,16 +146,19 @@ void CalcWindow::AddCommands() {
     QKeyCombination Key;                 ///< else this key
   };
   // clang-format off
-  static constexpr std::array<Command, 5> kCommands = {{
-      {"CopyCommand",   QT_TR_NOOP("&Copy"),               &CalcWindow::CopyLine,
+  static constexpr std::array<Command, 6> kCommands = {{
+      {"CopyCommand",    QT_TR_NOOP("&Copy"),               &CalcWindow::CopyLine,
        QKeySequence::Copy,         {}},
-      {"PasteCommand",  QT_TR_NOOP("&Paste"),              &CalcWindow::PasteLine,
+      {"PasteCommand",   QT_TR_NOOP("&Paste"),              &CalcWindow::PasteLine,
        QKeySequence::Paste,        {}},
-      {"CancelCommand", QT_TR_NOOP("C&ancel calculation"), &CalcWindow::CancelCalculation,
+      // F2 as in the terminal; Ctrl+M cannot be a shortcut, X11 types it as a carriage return.
+      {"FormulaCommand", QT_TR_NOOP("&Formula weight\u2026"), &CalcWindow::AskFormula,
+       QKeySequence::UnknownKey,   Qt::Key_F2},
+      {"CancelCommand",  QT_TR_NOOP("C&ancel calculation"), &CalcWindow::CancelCalculation,
        QKeySequence::UnknownKey,   Qt::Key_Escape},
-      {"HelpCommand",   QT_TR_NOOP("&Help"),               &CalcWindow::ShowContents,
+      {"HelpCommand",    QT_TR_NOOP("&Help"),               &CalcWindow::ShowContents,
        QKeySequence::HelpContents, {}},
-      {"CloseCommand",  QT_TR_NOOP("Cl&ose"),              &CalcWindow::CloseCalculator,
+      {"CloseCommand",   QT_TR_NOOP("Cl&ose"),              &CalcWindow::CloseCalculator,
        QKeySequence::UnknownKey,   Qt::CTRL | Qt::Key_Q},
   }};
   // clang-format on
@@ -212,6 +218,20 @@ void CalcWindow::PasteLine() {
   TypeKeys(TextCaptions(FirstLine(QGuiApplication::clipboard()->text())));
 }
 
+void CalcWindow::AskFormula() {
+  if (Formulas == nullptr) {
+    Formulas = new FormulaDialog(this);
+    // The weight goes in as typed characters, without Enter: the user sees it, then answers.
+    connect(Formulas, &FormulaDialog::WeightChosen, this,
+            [this](const QString& weight) { TypeKeys(weight.toStdString()); });
+    connect(Formulas, &FormulaDialog::HelpWanted, this,
+            [this] { ShowHelp(kHelpFile, kFormulaHelpTopic); });
+    // The keyboard goes back to the calculator, also where no window manager hands it over.
+    connect(Formulas, &QDialog::finished, this, [this] { activateWindow(); });
+  }
+  Formulas->Ask();
+}
+
 void CalcWindow::CancelCalculation() {
   static constexpr char kEscape = '\x1b';
   TypeKeys(std::string_view(&kEscape, 1));
@@ -237,6 +257,7 @@ void CalcWindow::keyPressEvent(QKeyEvent* event) {
 
 void CalcWindow::closeEvent(QCloseEvent* event) {
   if (HelpViewer != nullptr) HelpViewer->close();
+  if (Formulas != nullptr) Formulas->close();
   QWidget::closeEvent(event);
 }
 

@@ -3,7 +3,7 @@
 // The calculator window: the face picture, the keypad, the close button and the display, shaped
 // like the hand-held case. It owns the calculator and types every key into it: clicked keys,
 // characters typed whichever control has the focus, pasted text and the commands of its
-// context menu (Copy, Paste, Cancel calculation, Help, Close).
+// context menu (Copy, Paste, Formula weight, Cancel calculation, Help, Close).
 
 #include <QWidget>
 #include <string_view>
@@ -14,6 +14,7 @@ namespace quorvel {
 
 class Display;
 class DragBand;
+class FormulaDialog;
 class HelpWindow;
 struct ControlSpec;
 
@@ -51,6 +52,7 @@ class CalcWindow : public QWidget {
   // The context menu's commands.
   void CopyLine();
   void PasteLine();
+  void AskFormula();
   void CancelCalculation();
   void ShowContents();
   void CloseCalculator();
@@ -59,6 +61,7 @@ class CalcWindow : public QWidget {
   DragBand* DragBandFilter;
   Display* Edit1 = nullptr;
   HelpWindow* HelpViewer = nullptr;
+  FormulaDialog* Formulas = nullptr;  ///< made when first asked for; keeps the session's formulas
 };
 
 }  // namespace quorvel

@@ -27,18 +27,6 @@ QString Display::CopiedText() const {
   return copied;
 }
 
-QRect Display::CharacterRect(int offset) const {
-  const QString line = text();
-  if (offset < 0 || offset >= line.size()) return {};
-  // The caret's place anchors the text, however far the line is scrolled.
-  const QFontMetrics metrics = fontMetrics();
-  const QRect caret = cursorRect();
-  const int origin = caret.center().x() - metrics.horizontalAdvance(line.left(cursorPosition()));
-  const int left = origin + metrics.horizontalAdvance(line.left(offset));
-  const QRect local(left, caret.top(), metrics.horizontalAdvance(line.at(offset)), caret.height());
-  return QRect(mapToGlobal(local.topLeft()), local.size());
-}
-
 bool Display::event(QEvent* event) {
   // The line edit claims its editing keys before shortcuts see them; the window's own commands
   // (Copy, Paste, Cancel, Help, Close) come first here.

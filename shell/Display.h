@@ -21,9 +21,6 @@ class Display : public QLineEdit {
   /// that stands for a positive sign.
   [[nodiscard]] QString CopiedText() const;
 
-  /// The screen rectangle of the character at `offset` (empty past the end).
-  [[nodiscard]] QRect CharacterRect(int offset) const;
-
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

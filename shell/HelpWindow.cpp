@@ -2,6 +2,7 @@
 #include "HelpWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QScreen>
 #include <QTextBlock>
@@ -88,7 +89,12 @@ bool HelpWindow::Open(const QString& helpFile, const QString& topic) {
     LoadedFile = helpFile;
   }
   if (!ShowTopic(topic)) Text->moveCursor(QTextCursor::Start);
-  if (!isVisible()) PlaceNextToOwner();
+  if (!isVisible()) {
+    // Back to where the user asked for help: the calculator or the formula dialog.
+    QWidget* asking = QApplication::activeWindow();
+    Returning = asking != nullptr && asking != this ? asking : parentWidget();
+    PlaceNextToOwner();
+  }
   show();
   raise();
   activateWindow();
@@ -146,10 +152,10 @@ void HelpWindow::FollowLink(const QUrl& link) {
 
 void HelpWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  // The keyboard goes back to the calculator, also where no window manager hands it over.
-  if (QWidget* owner = parentWidget(); owner != nullptr && owner->isVisible()) {
-    owner->activateWindow();
-  }
+  // The keyboard goes back, also where no window manager hands it over.
+  QWidget* back =
+      Returning != nullptr && Returning->isVisible() ? Returning.data() : parentWidget();
+  if (back != nullptr && back->isVisible()) back->activateWindow();
 }
 
 void HelpWindow::PlaceNextToOwner() {

@@ -4,6 +4,7 @@
 // its topics next to the calculator. Its contents list links to the sections, its text can be
 // walked with the keyboard caret (as screen readers read it), and Esc or Ctrl+W close it.
 
+#include <QPointer>
 #include <QWidget>
 
 namespace quorvel {
@@ -35,6 +36,7 @@ class HelpWindow : public QWidget {
 
   HelpBrowser* Text;
   QString LoadedFile;
+  QPointer<QWidget> Returning;  ///< the window the keyboard goes back to on closing
 };
 
 }  // namespace quorvel

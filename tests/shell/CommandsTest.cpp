@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The window's commands, by their keys and from the context menu: Copy, Paste, Cancel
-// calculation, Help and Close.
+// The window's commands, by their keys and from the context menu: Copy, Paste, Formula weight,
+// Cancel calculation, Help and Close.
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -131,8 +131,9 @@ class CommandsTest : public QObject {
   void ContextMenuOnFaceAndDisplay() {
     QFETCH(QString, control);
     const auto window = ShownWindow();
-    const QStringList expected = {"Copy\tCtrl+C", "Paste\tCtrl+V", "Cancel calculation\tEsc",
-                                  "Help\tF1", "Close\tCtrl+Q"};
+    const QStringList expected = {
+        "Copy\tCtrl+C", "Paste\tCtrl+V", "Formula weight\u2026\tF2", "Cancel calculation\tEsc",
+        "Help\tF1",     "Close\tCtrl+Q"};
     QCOMPARE(ContextMenuOf(*Control(*window, control)), expected);
   }
 
@@ -149,11 +150,15 @@ class CommandsTest : public QObject {
     trigger("HelpCommand");
     QVERIFY(TopLevel("HelpWindow") != nullptr);
     QCOMPARE(DisplayText(*window), QStringLiteral(" 0.5M"));
+    trigger("FormulaCommand");
+    QVERIFY(TopLevel("FormulaDialog") != nullptr);
+    QCOMPARE(DisplayText(*window), QStringLiteral(" 0.5M"));
     trigger("CancelCommand");
     QCOMPARE(DisplayText(*window), QString::fromLatin1(kMainPrompt));
     trigger("CloseCommand");
     QVERIFY(!window->isVisible());
     QVERIFY(TopLevel("HelpWindow") == nullptr);
+    QVERIFY(TopLevel("FormulaDialog") == nullptr);
   }
 
   // F1 opens the help at any moment and leaves the calculation as it was.

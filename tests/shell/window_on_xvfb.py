@@ -283,6 +283,41 @@ def check_help(session, app, carets):
     check(True, "Esc closes the help")
 
 
+def check_formula(session, app, inserted, described):
+    session.xdotool("key", "F2")
+    dialog = wait_for("the formula dialog appears", lambda: find(app, name="Formula weight"), 10)
+    line = wait_for("the formula line takes the focus",
+                    lambda: (lambda node: node if node is not None and node.get_name() == "Formula"
+                             else None)(focused_control(app)), 10)
+    check(line.get_role() == Atspi.Role.TEXT,
+          f"the focused object is the text line named Formula (it is {line.get_role_name()})")
+    described.clear()
+    inserted.clear()
+    session.xdotool("type", "--delay", "50", "CuSO4.5H2O")
+    changes = wait_for("the weight is announced on the line",
+                       lambda: [e for e in described.events if e[0] == "Formula"], 10)
+    pump(1.0)  # any further change would come within the pause
+    said = line.get_description()
+    check(len(described.events) == 1 and said == "249.677 grams per mole",
+          f"once typing pauses, the line's description changes once, to the weight "
+          f"({len(changes)} change(s), {said!r})")
+    end = Atspi.Text.get_character_count(line)
+    last = timed_query("a word query at the end of the formula", lambda: word_at(line, end))
+    check(last.content == "CuSO4.5H2O", f"the word at the end is the formula ({last.content!r})")
+    session.xdotool("key", "Return")
+    wait_for("the dialog closes",
+             lambda: find(app, name="Formula weight") is None
+             or not has_state(dialog, Atspi.StateType.SHOWING), 10)
+    lines = wait_for("the display shows the weight",
+                     lambda: [e[1] for e in inserted.events if e[0] == "display"], 10)
+    check(lines[-1] == " 249.677", f"Type it types the weight into the display ({lines[-1]!r})")
+    focused = wait_for("the display has the focus again",
+                       lambda: (lambda node: node if node is not None
+                                and node.get_name() == "display" else None)(focused_control(app)),
+                       10)
+    check(focused is not None, "the keyboard is the calculator's again")
+
+
 def check_close(session, process):
     session.xdotool("key", "ctrl+q")
     try:
@@ -324,10 +359,12 @@ def main():
     Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
     inserted = Recorder("object:text-changed:insert")
     carets = Recorder("object:text-caret-moved")
+    described = Recorder("object:property-change:accessible-description")
     session = Session()
     try:
         process, app = check_start_and_typing(session, program, inserted)
         check_help(session, app, carets)
+        check_formula(session, app, inserted, described)
         check_close(session, process)
         check_scaled_start(session, program)
     except Failure as failure:

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include <QLineEdit>
 #include <algorithm>
 
 #include "AccessibleText.h"
-#include "Display.h"
 
 namespace quorvel {
 
@@ -19,119 +19,128 @@ QString AttributeText(const QFont& font, const QColor& ink, const QColor& paper)
   return attributes + QStringLiteral("color:%1;background-color:%2;").arg(rgb(ink), rgb(paper));
 }
 
-DisplayAccessible::DisplayAccessible(Display* display)
-    : QAccessibleWidget(display, QAccessible::EditableText) {}
+LineAccessible::LineAccessible(QLineEdit* line)
+    : QAccessibleWidget(line, QAccessible::EditableText) {}
 
-Display* DisplayAccessible::Line() const {
-  return static_cast<Display*>(widget());
+QLineEdit* LineAccessible::Line() const {
+  return static_cast<QLineEdit*>(widget());
 }
 
-int DisplayAccessible::Clamp(int offset) const {
+int LineAccessible::Clamp(int offset) const {
   return std::clamp(offset, 0, characterCount());
 }
 
-QString DisplayAccessible::Answer(TextItem item, int* startOffset, int* endOffset) const {
+QString LineAccessible::Answer(TextItem item, int* startOffset, int* endOffset) const {
   *startOffset = item.Start;
   *endOffset = item.End;
   return Line()->text().mid(item.Start, item.End - item.Start);
 }
 
-void* DisplayAccessible::interface_cast(QAccessible::InterfaceType type) {
+void* LineAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
   return QAccessibleWidget::interface_cast(type);
 }
 
-QAccessible::State DisplayAccessible::state() const {
+QAccessible::State LineAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
-  state.readOnly = true;
-  state.editable = false;
+  state.readOnly = Line()->isReadOnly();
+  state.editable = !Line()->isReadOnly();
   state.selectableText = true;
   state.focusable = true;
   return state;
 }
 
-QString DisplayAccessible::text(QAccessible::Text kind) const {
+QString LineAccessible::text(QAccessible::Text kind) const {
   if (kind == QAccessible::Value) return Line()->text();
   return QAccessibleWidget::text(kind);
 }
 
-void DisplayAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+void LineAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   *startOffset = *endOffset = 0;
   if (selectionIndex != 0 || !Line()->hasSelectedText()) return;
   *startOffset = Line()->selectionStart();
   *endOffset = Line()->selectionEnd();
 }
 
-int DisplayAccessible::selectionCount() const {
+int LineAccessible::selectionCount() const {
   return Line()->hasSelectedText() ? 1 : 0;
 }
 
-void DisplayAccessible::addSelection(int startOffset, int endOffset) {
+void LineAccessible::addSelection(int startOffset, int endOffset) {
   setSelection(0, startOffset, endOffset);
 }
 
-void DisplayAccessible::removeSelection(int selectionIndex) {
+void LineAccessible::removeSelection(int selectionIndex) {
   if (selectionIndex == 0) Line()->deselect();
 }
 
-void DisplayAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+void LineAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
   if (selectionIndex != 0) return;
   const int start = Clamp(startOffset);
   Line()->setSelection(start, Clamp(endOffset) - start);
 }
 
-int DisplayAccessible::cursorPosition() const {
+int LineAccessible::cursorPosition() const {
   return Line()->cursorPosition();
 }
 
-void DisplayAccessible::setCursorPosition(int position) {
+void LineAccessible::setCursorPosition(int position) {
   Line()->setCursorPosition(Clamp(position));
 }
 
-QString DisplayAccessible::text(int startOffset, int endOffset) const {
+QString LineAccessible::text(int startOffset, int endOffset) const {
   const int start = Clamp(startOffset);
   return Line()->text().mid(start, std::max(Clamp(endOffset) - start, 0));
 }
 
-QString DisplayAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                            int* startOffset, int* endOffset) const {
+QString LineAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                         int* startOffset, int* endOffset) const {
   const QString line = Line()->text();
   const auto at = [&](int o) { return quorvel::ItemAt(line, o, boundary); };
   return Answer(ItemBefore(at, offset, characterCount()), startOffset, endOffset);
 }
 
-QString DisplayAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                           int* startOffset, int* endOffset) const {
+QString LineAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                        int* startOffset, int* endOffset) const {
   const QString line = Line()->text();
   const auto at = [&](int o) { return quorvel::ItemAt(line, o, boundary); };
   return Answer(ItemAfter(at, offset, characterCount()), startOffset, endOffset);
 }
 
-QString DisplayAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                        int* startOffset, int* endOffset) const {
+QString LineAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                     int* startOffset, int* endOffset) const {
   return Answer(ItemAt(Line()->text(), offset, boundary), startOffset, endOffset);
 }
 
-int DisplayAccessible::characterCount() const {
+int LineAccessible::characterCount() const {
   return static_cast<int>(Line()->text().size());
 }
 
-QRect DisplayAccessible::characterRect(int offset) const {
-  return Line()->CharacterRect(offset);
+QRect LineAccessible::characterRect(int offset) const {
+  const QString line = Line()->text();
+  if (offset < 0 || offset >= line.size()) return {};
+  // The caret's place anchors the text, however far the line is scrolled.
+  const QFontMetrics metrics = Line()->fontMetrics();
+  const QRect caret = Line()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  const int origin =
+      caret.center().x() - metrics.horizontalAdvance(line.left(Line()->cursorPosition()));
+  const int left = origin + metrics.horizontalAdvance(line.left(offset));
+  const QRect local(left, caret.top(), metrics.horizontalAdvance(line.at(offset)), caret.height());
+  return {Line()->mapToGlobal(local.topLeft()), local.size()};
 }
 
-int DisplayAccessible::offsetAtPoint(const QPoint& point) const {
+int LineAccessible::offsetAtPoint(const QPoint& point) const {
   const QPoint local = Line()->mapFromGlobal(point);
   if (!Line()->rect().contains(local)) return -1;
   return Line()->cursorPositionAt(local);
 }
 
-void DisplayAccessible::scrollToSubstring(int startIndex, int /*endIndex*/) {
+void LineAccessible::scrollToSubstring(int startIndex, int /*endIndex*/) {
   Line()->setCursorPosition(Clamp(startIndex));
 }
 
 // One run covers the whole line: it has one font and one colour.
-QString DisplayAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+QString LineAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
   const int length = characterCount();
   if (offset < 0 || offset > length) {
     *startOffset = *endOffset = -1;
