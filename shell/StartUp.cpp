@@ -20,6 +20,9 @@ void SetUpParser(QCommandLineParser& parser) {
   parser.setApplicationDescription(QCoreApplication::translate(
       "quorvel",
       "Calculator for preparing laboratory solutions: the desktop window.\n"
+      "Type answers on the keyboard or click the keys. Esc abandons the calculation, F1 shows\n"
+      "the help, F2 weighs a chemical formula, Ctrl+C copies the display line, Ctrl+V types the\n"
+      "clipboard's first line, Ctrl+Q closes.\n"
       "Without a display, use quorvel-term, the terminal calculator."));
   parser.addHelpOption();
   parser.addVersionOption();

@@ -44,6 +44,7 @@ run "--version" 0 -- --version && expect "--version" "$out" '^Quorvel [0-9]+(\.[
 run "--help" 0 -- --help && {
   expect "--help" "$out" '^Usage: .*quorvel \[options\]'
   expect "--help names quorvel-term" "$out" 'quorvel-term'
+  expect "--help names the keys" "$out" 'F2 weighs a chemical formula'
 }
 run "-h" 0 -- -h && expect "-h" "$out" '--version'
 
