@@ -118,6 +118,11 @@ FormulaDialog::FormulaDialog(QWidget* owner)
 }
 
 void FormulaDialog::Ask() {
+  if (isVisible()) {  // asked again while open: the formula being typed stays
+    raise();
+    activateWindow();
+    return;
+  }
   Draft.clear();
   Recalled = Recent.isEmpty() ? -1 : 0;
   if (!Recent.isEmpty()) Line->setText(Recent.front());

@@ -25,7 +25,7 @@ class FormulaDialog : public QDialog {
   explicit FormulaDialog(QWidget* owner);
 
   /// Shows the dialog with the keyboard focus and the last formula selected, so that typing
-  /// replaces it.
+  /// replaces it; an open dialog just comes to the front as it is.
   void Ask();
 
  signals:

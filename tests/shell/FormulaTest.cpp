@@ -141,6 +141,26 @@ class FormulaTest : public QObject {
     QCOMPARE(DisplayText(*window), QStringLiteral(" 855.5783709788ML"));
   }
 
+  // The dialog leaves the calculator in reach; F2 there brings the dialog back as it was.
+  void CalculatorInReachWhileOpen() {
+    const auto window = ShownWindow();
+    QDialog* dialog = OpenDialog(*window);
+    QVERIFY(dialog != nullptr);
+    TypeInto(*dialog, QStringLiteral("NaCl"));
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QCOMPARE(OpenDialog(*window), dialog);
+    TypeInto(*dialog, QStringLiteral("KC"));
+    QTest::mouseClick(Key(*window, QStringLiteral("V")), Qt::LeftButton);
+    QCOMPARE(DisplayText(*window), QStringLiteral(" V"));
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window.get());
+    QCOMPARE(OpenDialog(*window), dialog);
+    QCOMPARE(LineOf(*dialog)->text(), QStringLiteral("KC"));
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+  }
+
   // Up and Down bring back the formulas typed, the last first and each once; the line opens on
   // the last one, selected, so that typing replaces it.
   void SessionFormulasInTheLine() {
