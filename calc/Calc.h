@@ -71,6 +71,8 @@ inline constexpr double kNotEntered = -1.0;
 /// The help file the "?" command asks for, and its topic.
 inline constexpr std::string_view kHelpFile = "Quorvel.hlp";
 inline constexpr std::string_view kHelpContents = "Contents";
+/// The help's section on formula weights, which the faces' formula lines open with F1.
+inline constexpr std::string_view kHelpFormulas = "Formula weights";
 
 class TCalcDlg {
  public:

@@ -27,8 +27,6 @@
 namespace quorvel {
 namespace {
 
-constexpr std::string_view kFormulaHelpTopic = "Formula weights";
-
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -225,7 +223,7 @@ void CalcWindow::AskFormula() {
     connect(Formulas, &FormulaDialog::WeightChosen, this,
             [this](const QString& weight) { TypeKeys(weight.toStdString()); });
     connect(Formulas, &FormulaDialog::HelpWanted, this,
-            [this] { ShowHelp(kHelpFile, kFormulaHelpTopic); });
+            [this] { ShowHelp(kHelpFile, kHelpFormulas); });
     // The keyboard goes back to the calculator, also where no window manager hands it over.
     connect(Formulas, &QDialog::finished, this, [this] { activateWindow(); });
   }

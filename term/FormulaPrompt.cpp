@@ -30,7 +30,6 @@ constexpr std::string_view kTitle = " Formula weight ";
 constexpr std::string_view kLabel = "Formula: ";
 constexpr std::string_view kUnit = " g/mol";
 constexpr std::string_view kExample = "Type a formula, such as NaCl or CuSO4.5H2O";
-constexpr std::string_view kHelpTopic = "Formula weights";
 constexpr std::string_view kPromptHints[] = {
     "Enter: type the weight   Esc: back   F1: help",
     "Enter: type it  Esc: back  F1: help",
@@ -236,7 +235,7 @@ class Prompt {
 
   ModalEnd Help() {
     curs_set(0);
-    return ShowHelp(HelpDocument(kHelpFile).value_or(""), kHelpTopic);
+    return ShowHelp(HelpDocument(kHelpFile).value_or(""), kHelpFormulas);
   }
 
   // What the prompt says under the line, and whether it is a weight.
