@@ -16,30 +16,48 @@ class HelpBrowser;
 /// The attributes of a run of text in the form the accessibility bridge reads.
 [[nodiscard]] QString AttributeText(const QFont& font, const QColor& ink, const QColor& paper);
 
-/// A line edit (the display, read-only, and the formula line): text of one line, announced by
-/// the line edit as it changes.
-class LineAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+/// What the text interfaces below share: the role, the interface, and the boundary queries, all
+/// answered from the one ItemAt of each.
+class TextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit LineAccessible(QLineEdit* line);
+  explicit TextAccessible(QWidget* widget);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
-  [[nodiscard]] QAccessible::State state() const override;
-  [[nodiscard]] QString text(QAccessible::Text kind) const override;
-
-  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-  [[nodiscard]] int selectionCount() const override;
   void addSelection(int startOffset, int endOffset) override;
-  void removeSelection(int selectionIndex) override;
-  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-  [[nodiscard]] int cursorPosition() const override;
-  void setCursorPosition(int position) override;
-  [[nodiscard]] QString text(int startOffset, int endOffset) const override;
   [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
                                          int* startOffset, int* endOffset) const override;
   [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
                                         int* startOffset, int* endOffset) const override;
   [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
                                      int* startOffset, int* endOffset) const override;
+
+ protected:
+  /// The item of kind `boundary` at `offset`, as TextItems.h defines items.
+  [[nodiscard]] virtual TextItem ItemAt(int offset,
+                                        QAccessible::TextBoundaryType boundary) const = 0;
+  /// `offset` moved into the text, 0 to characterCount().
+  [[nodiscard]] int Clamp(int offset) const;
+
+ private:
+  [[nodiscard]] QString Answer(TextItem item, int* startOffset, int* endOffset) const;
+};
+
+/// A line edit (the display, read-only, and the formula line): text of one line, announced by
+/// the line edit as it changes.
+class LineAccessible : public TextAccessible {
+ public:
+  explicit LineAccessible(QLineEdit* line);
+
+  [[nodiscard]] QAccessible::State state() const override;
+  [[nodiscard]] QString text(QAccessible::Text kind) const override;
+
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  [[nodiscard]] int selectionCount() const override;
+  void removeSelection(int selectionIndex) override;
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  [[nodiscard]] int cursorPosition() const override;
+  void setCursorPosition(int position) override;
+  [[nodiscard]] QString text(int startOffset, int endOffset) const override;
   [[nodiscard]] int characterCount() const override;
   [[nodiscard]] QRect characterRect(int offset) const override;
   [[nodiscard]] int offsetAtPoint(const QPoint& point) const override;
@@ -47,35 +65,26 @@ class LineAccessible : public QAccessibleWidget, public QAccessibleTextInterface
   [[nodiscard]] QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
  private:
+  [[nodiscard]] TextItem ItemAt(int offset, QAccessible::TextBoundaryType boundary) const override;
   [[nodiscard]] QLineEdit* Line() const;
-  [[nodiscard]] int Clamp(int offset) const;
-  [[nodiscard]] QString Answer(TextItem item, int* startOffset, int* endOffset) const;
 };
 
 /// The help document: read-only text of many paragraphs with a caret; lines are the lines as
 /// laid out on the screen.
-class HelpBrowserAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class HelpBrowserAccessible : public TextAccessible {
  public:
   explicit HelpBrowserAccessible(HelpBrowser* help);
 
-  void* interface_cast(QAccessible::InterfaceType type) override;
   [[nodiscard]] QAccessible::State state() const override;
   [[nodiscard]] QString text(QAccessible::Text kind) const override;
 
   void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
   [[nodiscard]] int selectionCount() const override;
-  void addSelection(int startOffset, int endOffset) override;
   void removeSelection(int selectionIndex) override;
   void setSelection(int selectionIndex, int startOffset, int endOffset) override;
   [[nodiscard]] int cursorPosition() const override;
   void setCursorPosition(int position) override;
   [[nodiscard]] QString text(int startOffset, int endOffset) const override;
-  [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                         int* startOffset, int* endOffset) const override;
-  [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                        int* startOffset, int* endOffset) const override;
-  [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                     int* startOffset, int* endOffset) const override;
   [[nodiscard]] int characterCount() const override;
   [[nodiscard]] QRect characterRect(int offset) const override;
   [[nodiscard]] int offsetAtPoint(const QPoint& point) const override;
@@ -83,10 +92,8 @@ class HelpBrowserAccessible : public QAccessibleWidget, public QAccessibleTextIn
   [[nodiscard]] QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
  private:
+  [[nodiscard]] TextItem ItemAt(int offset, QAccessible::TextBoundaryType boundary) const override;
   [[nodiscard]] HelpBrowser* Help() const;
-  [[nodiscard]] int Clamp(int offset) const;
-  [[nodiscard]] TextItem ItemAt(int offset, QAccessible::TextBoundaryType boundary) const;
-  [[nodiscard]] QString Answer(TextItem item, int* startOffset, int* endOffset) const;
 };
 
 }  // namespace quorvel

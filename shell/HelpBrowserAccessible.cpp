@@ -37,20 +37,10 @@ TextItem LineAt(const QTextBlock& block, int offset, int count) {
 
 }  // namespace
 
-HelpBrowserAccessible::HelpBrowserAccessible(HelpBrowser* help)
-    : QAccessibleWidget(help, QAccessible::EditableText) {}
+HelpBrowserAccessible::HelpBrowserAccessible(HelpBrowser* help) : TextAccessible(help) {}
 
 HelpBrowser* HelpBrowserAccessible::Help() const {
   return static_cast<HelpBrowser*>(widget());
-}
-
-int HelpBrowserAccessible::Clamp(int offset) const {
-  return std::clamp(offset, 0, characterCount());
-}
-
-void* HelpBrowserAccessible::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
 }
 
 QAccessible::State HelpBrowserAccessible::state() const {
@@ -90,12 +80,6 @@ TextItem HelpBrowserAccessible::ItemAt(int offset, QAccessible::TextBoundaryType
   }
 }
 
-QString HelpBrowserAccessible::Answer(TextItem item, int* startOffset, int* endOffset) const {
-  *startOffset = item.Start;
-  *endOffset = item.End;
-  return text(item.Start, item.End);
-}
-
 void HelpBrowserAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   const QTextCursor cursor = Help()->textCursor();
   *startOffset = *endOffset = 0;
@@ -106,10 +90,6 @@ void HelpBrowserAccessible::selection(int selectionIndex, int* startOffset, int*
 
 int HelpBrowserAccessible::selectionCount() const {
   return Help()->textCursor().hasSelection() ? 1 : 0;
-}
-
-void HelpBrowserAccessible::addSelection(int startOffset, int endOffset) {
-  setSelection(0, startOffset, endOffset);
 }
 
 void HelpBrowserAccessible::removeSelection(int selectionIndex) {
@@ -146,23 +126,6 @@ QString HelpBrowserAccessible::text(int startOffset, int endOffset) const {
     selected.replace(mark, QLatin1Char('\n'));
   }
   return selected;
-}
-
-QString HelpBrowserAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                                int* startOffset, int* endOffset) const {
-  const auto at = [&](int o) { return ItemAt(o, boundary); };
-  return Answer(ItemBefore(at, offset, characterCount()), startOffset, endOffset);
-}
-
-QString HelpBrowserAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                               int* startOffset, int* endOffset) const {
-  const auto at = [&](int o) { return ItemAt(o, boundary); };
-  return Answer(ItemAfter(at, offset, characterCount()), startOffset, endOffset);
-}
-
-QString HelpBrowserAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                            int* startOffset, int* endOffset) const {
-  return Answer(ItemAt(offset, boundary), startOffset, endOffset);
 }
 
 int HelpBrowserAccessible::characterCount() const {

@@ -6,39 +6,14 @@
 
 namespace quorvel {
 
-QString AttributeText(const QFont& font, const QColor& ink, const QColor& paper) {
-  const QFontInfo shown(font);
-  QString attributes =
-      QStringLiteral("font-family:%1;font-size:%2pt;").arg(shown.family()).arg(shown.pointSize());
-  if (shown.bold()) attributes += QStringLiteral("font-weight:bold;");
-  if (shown.italic()) attributes += QStringLiteral("font-style:italic;");
-  if (font.underline()) attributes += QStringLiteral("text-underline-type:single;");
-  const auto rgb = [](const QColor& c) {
-    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
-  };
-  return attributes + QStringLiteral("color:%1;background-color:%2;").arg(rgb(ink), rgb(paper));
-}
-
-LineAccessible::LineAccessible(QLineEdit* line)
-    : QAccessibleWidget(line, QAccessible::EditableText) {}
+LineAccessible::LineAccessible(QLineEdit* line) : TextAccessible(line) {}
 
 QLineEdit* LineAccessible::Line() const {
   return static_cast<QLineEdit*>(widget());
 }
 
-int LineAccessible::Clamp(int offset) const {
-  return std::clamp(offset, 0, characterCount());
-}
-
-QString LineAccessible::Answer(TextItem item, int* startOffset, int* endOffset) const {
-  *startOffset = item.Start;
-  *endOffset = item.End;
-  return Line()->text().mid(item.Start, item.End - item.Start);
-}
-
-void* LineAccessible::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
+TextItem LineAccessible::ItemAt(int offset, QAccessible::TextBoundaryType boundary) const {
+  return quorvel::ItemAt(Line()->text(), offset, boundary);
 }
 
 QAccessible::State LineAccessible::state() const {
@@ -66,10 +41,6 @@ int LineAccessible::selectionCount() const {
   return Line()->hasSelectedText() ? 1 : 0;
 }
 
-void LineAccessible::addSelection(int startOffset, int endOffset) {
-  setSelection(0, startOffset, endOffset);
-}
-
 void LineAccessible::removeSelection(int selectionIndex) {
   if (selectionIndex == 0) Line()->deselect();
 }
@@ -91,25 +62,6 @@ void LineAccessible::setCursorPosition(int position) {
 QString LineAccessible::text(int startOffset, int endOffset) const {
   const int start = Clamp(startOffset);
   return Line()->text().mid(start, std::max(Clamp(endOffset) - start, 0));
-}
-
-QString LineAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                         int* startOffset, int* endOffset) const {
-  const QString line = Line()->text();
-  const auto at = [&](int o) { return quorvel::ItemAt(line, o, boundary); };
-  return Answer(ItemBefore(at, offset, characterCount()), startOffset, endOffset);
-}
-
-QString LineAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                        int* startOffset, int* endOffset) const {
-  const QString line = Line()->text();
-  const auto at = [&](int o) { return quorvel::ItemAt(line, o, boundary); };
-  return Answer(ItemAfter(at, offset, characterCount()), startOffset, endOffset);
-}
-
-QString LineAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                     int* startOffset, int* endOffset) const {
-  return Answer(ItemAt(Line()->text(), offset, boundary), startOffset, endOffset);
 }
 
 int LineAccessible::characterCount() const {
