@@ -117,8 +117,9 @@ std::string Control(const ControlSpec& row) {
 
 /// The face: the window's client area, named after its picture, holding one element per row.
 std::string Face() {
-  std::string face = "<div class=\"face\" id=\"face\" role=\"group\" aria-busy=\"true\" aria-label=\"" +
-                     Escaped(kControls.front().Spoken) + "\">\n";
+  std::string face =
+      "<div class=\"face\" id=\"face\" role=\"group\" aria-busy=\"true\" aria-label=\"" +
+      Escaped(kControls.front().Spoken) + "\">\n";
   for (const ControlSpec& row : kControls) face += "  " + Control(row) + '\n';
   return face + "</div>";
 }
