@@ -238,8 +238,7 @@ int Run(const CommandLine& command) {
       return quorvel::term::CheckedOutput(stdout, "standard output", kExitOk);
     case Command::Version: return ShowVersion();
     case Command::FormulaWeight:
-      return quorvel::term::RunFormulaWeight(command.Operands, command.Composition, stdout,
-                                             stderr);
+      return quorvel::term::RunFormulaWeight(command.Operands, command.Composition, stdout, stderr);
     case Command::Calculate: break;
   }
   return Calculate(command);
