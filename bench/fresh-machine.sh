@@ -88,9 +88,11 @@ for target in "${targets[@]}"; do
     *) echo "fresh: no target '$target'" >&2; exit 2 ;;
   esac
   prepare
-  # The lists' fetched size, which install-deps does not print: fetched once, then dropped.
+  # What install-deps' quiet apt-get update fetches: the same update once, from the same lists.
+  cp -a "$root/var/lib/apt/lists" "$root/var/lib/apt/lists.fresh"
   chroot "$root" apt-get update >"$fresh/update.log" 2>&1
-  find "$root/var/lib/apt/lists" -maxdepth 1 -type f -delete
+  rm -rf "$root/var/lib/apt/lists"
+  mv "$root/var/lib/apt/lists.fresh" "$root/var/lib/apt/lists"
 
   # make run starts the terminal calculator here (no display): one key shows that it runs.
   input=/dev/null
