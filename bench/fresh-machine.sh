@@ -27,21 +27,18 @@ if [[ ! -x $fresh/base/usr/bin/apt-get ]]; then
     { tail -n 20 "$fresh/debootstrap.log" >&2; exit 1; }
 fi
 
-root=""
+root=$fresh/root
 unmount() {
-  [[ -n $root ]] || return 0
-  for m in dev/pts dev/shm dev sys proc; do
-    mountpoint -q "$root/$m" && umount -l "$root/$m"
+  for m in dev/shm dev/pts dev sys proc; do
+    if mountpoint -q "$root/$m"; then umount -l "$root/$m"; fi
   done
-  return 0
 }
 trap unmount EXIT
 
 # A fresh copy of the base system with the special file systems, a resolver and the project.
 prepare() {
   unmount
-  root=$fresh/root
-  rm -rf "$root"
+  rm -rf --one-file-system "$root"
   cp -a "$fresh/base" "$root"
   mount -t proc proc "$root/proc"
   mount -t sysfs sys "$root/sys"
