@@ -3,14 +3,14 @@
 // weights, exported from the WebAssembly module. A session is made once; after that no call
 // allocates, and each key is one call. Texts come back as pointers into the module's memory: the
 // calculator's in ISO 8859-1, the formula weights' in UTF-8.
+#include <emscripten/em_macros.h>
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include <emscripten/em_macros.h>
 
 #include "Formula.h"
 #include "Pending.h"
