@@ -45,7 +45,9 @@ prepare() {
   mount --bind /dev "$root/dev"
   mount -t devpts devpts "$root/dev/pts"
   mount -t tmpfs shm "$root/dev/shm"
+  # The network as this machine reaches it: its resolver, and for npm its certificate authorities.
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  cp /etc/ssl/certs/ca-certificates.crt "$root/etc/host-ca.crt"
   clone
 }
 
@@ -61,7 +63,8 @@ timed() {
   shift
   start=$(date +%s.%N)
   taskset -c 0,1 chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-    TERM=dumb LANG=C.UTF-8 CMAKE_BUILD_PARALLEL_LEVEL=2 "$@" >"$log" 2>&1 <"$input" ||
+    TERM=dumb LANG=C.UTF-8 CMAKE_BUILD_PARALLEL_LEVEL=2 NODE_EXTRA_CA_CERTS=/etc/host-ca.crt \
+    "$@" >"$log" 2>&1 <"$input" ||
     { tail -n 30 "$log" >&2; echo "fresh: '$*' failed; its log is $log" >&2; return 1; }
   awk -v start="$start" -v end="$(date +%s.%N)" 'BEGIN { print end - start }'
 }
