@@ -13,6 +13,7 @@
 
 #include "Calc.h"
 #include "HelpBrowser.h"
+#include "HelpFaces.h"
 #include "HelpTables.h"
 #include "Placement.h"
 
@@ -83,7 +84,10 @@ bool HelpWindow::Open(const QString& helpFile, const QString& topic) {
     const QString resource = ResourceOf(helpFile);
     QFile file(resource);
     if (resource.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
-    Text->setMarkdown(QString::fromUtf8(file.readAll()));
+    const QByteArray markdown = file.readAll();
+    const std::string_view document(markdown.constData(),
+                                    static_cast<std::size_t>(markdown.size()));
+    Text->setMarkdown(QString::fromStdString(HelpForFace(document, kWindowFace)));
     TablesAsLists(*Text->document());
     LinkContents();
     LoadedFile = helpFile;

@@ -550,6 +550,18 @@ describe('the help', () => {
     });
   }
 
+  test("it gives the web page's instructions, never the window's keys that close the browser", async (t) => {
+    const page = await open(t);
+    await page.keyboard.press('F1');
+    const panel = page.getByRole('complementary', { name: 'Quorvel Help' });
+    await panel.getByRole('heading', { name: 'Using the web page', exact: true }).waitFor();
+    const window = panel.getByRole('heading', { name: 'Using the window', exact: true });
+    assert.equal(await window.count(), 0);
+    const text = await panel.textContent();
+    for (const closing of ['Ctrl+W', 'Ctrl+Q']) assert.ok(!text.includes(closing), closing);
+    assert.ok(text.includes('Cancel button'), 'how to cancel on a touch screen');
+  });
+
   test('its contents come from the help document, tables and all', async (t) => {
     const page = await open(t);
     await page.keyboard.press('F1');
