@@ -18,8 +18,8 @@ struct HelpFile {
 
 /// The help document as the terminal shows it: without the window's and the web page's parts.
 std::string_view TerminalHelp() {
-  static const std::string text = HelpForFace(HelpText(), kTerminalFace);
-  return text;
+  static const std::string kReading = HelpForFace(HelpText(), kTerminalFace);
+  return kReading;
 }
 
 constexpr HelpFile kHelpFiles[] = {

@@ -348,12 +348,22 @@ describe('the error dialog', () => {
     assert.equal(await display(page), ' V=SOLUTION Y/N', 'the same question took a new answer');
   });
 
-  test('the Enter that raised it, and one right after, leave it open', async (t) => {
+  test('the Enter that raised it, held down or typed again at once, leaves it open', async (t) => {
     const page = await open(t);
-    await typeAnswers(page, ['W', '1L', '100%', 'N', 'Y']);
     const dialog = page.getByRole('alertdialog');
+    await typeAnswers(page, ['W', '1L', '100%', 'N']);
+    await page.keyboard.type('Y');
+    await page.keyboard.down('Enter');
     await dialog.waitFor();
+    await page.waitForTimeout(350);
+    await page.keyboard.down('Enter'); // still held: the key repeats
+    assert.equal(await dialog.isVisible(), true, 'a held Enter is not read as OK');
+    await page.keyboard.up('Enter');
     await page.keyboard.press('Enter');
+    await dialog.waitFor({ state: 'hidden' });
+
+    await typeAnswers(page, ['Y']);
+    await dialog.waitFor();
     await page.keyboard.press('Enter');
     assert.equal(await dialog.isVisible(), true, 'an Enter within 300 ms is not read as OK');
     await page.waitForTimeout(350);
