@@ -11,10 +11,10 @@ namespace quorvel::formula::detail {
 namespace {
 
 // Oxidation states as they are written after an element.
-constexpr std::array<std::string_view, 8> kRomanNumerals = {"I",  "II",  "III",  "IV",
-                                                            "V",  "VI",  "VII",  "VIII"};
-constexpr std::array<std::string_view, 8> kSmallRomanNumerals = {"i",  "ii",  "iii",  "iv",
-                                                                 "v",  "vi",  "vii",  "viii"};
+constexpr std::array<std::string_view, 8> kRomanNumerals = {"I", "II", "III", "IV",
+                                                            "V", "VI", "VII", "VIII"};
+constexpr std::array<std::string_view, 8> kSmallRomanNumerals = {"i", "ii", "iii", "iv",
+                                                                 "v", "vi", "vii", "viii"};
 constexpr std::size_t kLongestNumeral = 4;
 
 constexpr std::array<std::string_view, 2> kWaters = {"H2O", "H₂O"};
@@ -69,7 +69,8 @@ bool Parser::FailOxidationState(std::size_t length) {
 std::size_t Parser::HydrateSplit() const {
   const std::size_t first = LastCount.Start.Offset;
   const std::size_t digits = LastCount.LastDigit + 1 - first;
-  if (LastCount.Digits < 2 || digits != LastCount.Digits || !IsOneOf(kWaters, Text.substr(Offset))) {
+  if (LastCount.Digits < 2 || digits != LastCount.Digits ||
+      !IsOneOf(kWaters, Text.substr(Offset))) {
     return 0;
   }
   for (std::size_t at = first + 1; at <= LastCount.LastDigit; ++at) {
@@ -104,9 +105,9 @@ bool Parser::FailDash() {
 bool Parser::FailHydrate(Place at, std::initializer_list<std::string_view> why, std::size_t cut,
                          std::size_t resume) {
   FailWith(at, why);
-  for (std::string_view piece : {std::string_view("; for the hydrate, write "),
-                                 Text.substr(Start, cut - Start), std::string_view("·"),
-                                 Text.substr(resume)}) {
+  for (std::string_view piece :
+       {std::string_view("; for the hydrate, write "), Text.substr(Start, cut - Start),
+        std::string_view("·"), Text.substr(resume)}) {
     Result.ErrorText.Append(piece);
   }
   return false;

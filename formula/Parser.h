@@ -34,7 +34,11 @@ class Parser {
  public:
   /// Reads `text` from byte `start` on, where its first character stands after the blanks.
   Parser(std::string_view text, std::size_t start, FormulaResult& result)
-      : Text(text), Result(result), Next(Scan(text, start)), Start(start), Offset(start),
+      : Text(text),
+        Result(result),
+        Next(Scan(text, start)),
+        Start(start),
+        Offset(start),
         Column(start + 1) {}
 
   /// Reads the whole text into the result: the weight and composition, or the refusal.

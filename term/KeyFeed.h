@@ -41,7 +41,7 @@ class KeyFeed {
   TCalcDlg& Calc;
   Sink Report;
   bool AfterCr = false;
-  bool Unanswered = false;       ///< bytes were typed after the last LF or CR
+  bool Unanswered = false;      ///< bytes were typed after the last LF or CR
   bool AfterGreekLead = false;  ///< the last key was 0xCE, the first byte of a Greek letter
   bool HelpAsked = false;
   std::string AskedFile;

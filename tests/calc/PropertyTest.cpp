@@ -50,8 +50,8 @@ constexpr std::array<KeyClass, 15> kKeyClasses = {{
 
 // Unit words read whole, refused words, and the micro sign in ISO 8859-1 and UTF-8.
 constexpr std::array<std::string_view, 20> kWords = {
-    "MM", "UM",  "NM",  "MN",  "MEQ", "MGML", "MGL",   "UGML",   "UGL",     "GL",
-    "PPB", "PPT", "%WV", "WW", "MCG", "MCL",  "MICRO", "MG",     "\xb5",   "\xc2\xb5",
+    "MM",  "UM",  "NM",  "MN", "MEQ", "MGML", "MGL",   "UGML", "UGL",  "GL",
+    "PPB", "PPT", "%WV", "WW", "MCG", "MCL",  "MICRO", "MG",   "\xb5", "\xc2\xb5",
 };
 
 constexpr std::array<std::string_view, 5> kNumbers = {"100", "58.44", "0.1", "999999999999999",

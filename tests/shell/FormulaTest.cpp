@@ -131,8 +131,8 @@ class FormulaTest : public QObject {
     QTest::newRow("unknown element") << "Xx"
                                      << "at 1: unknown element 'Xx'" << QStringList{};
     QTest::newRow("oxidation state")
-        << "Cu(II)SO4" << "at 3: the oxidation state (II) is not part of a formula; write CuSO4"
-        << QStringList{};
+        << "Cu(II)SO4"
+        << "at 3: the oxidation state (II) is not part of a formula; write CuSO4" << QStringList{};
   }
   void WeightAndCompositionAsOneTypes() {
     QFETCH(QString, formula);
