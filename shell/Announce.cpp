@@ -51,16 +51,16 @@ namespace {
 // Sends "the description of `object` is now `text`", as the bridge would with the text.
 void SendDescriptionChange(const QDBusConnection& bus, QAccessibleInterface& object,
                            const QString& text) {
-  static const QMetaType registered = qDBusRegisterMetaType<ObjectReference>();
-  (void)registered;
+  static const QMetaType kReferenceType = qDBusRegisterMetaType<ObjectReference>();
+  (void)kReferenceType;
   const QString path =
       QLatin1String(kObjectPathPrefix) + QString::number(QAccessible::uniqueId(&object));
   QDBusMessage change = QDBusMessage::createSignal(path, QLatin1String(kObjectEvents),
                                                    QStringLiteral("PropertyChange"));
   change << QStringLiteral("accessible-description") << 0 << 0
          << QVariant::fromValue(QDBusVariant(text))
-         << QVariant::fromValue(
-                ObjectReference{bus.baseService(), QDBusObjectPath(QLatin1String(kApplicationPath))});
+         << QVariant::fromValue(ObjectReference{bus.baseService(),
+                                                QDBusObjectPath(QLatin1String(kApplicationPath))});
   bus.send(change);
 }
 

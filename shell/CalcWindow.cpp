@@ -214,9 +214,9 @@ void CalcWindow::ShowNotice(QMessageBox::Icon icon, const QString& text, const Q
 void CalcWindow::ShowHelp(std::string_view helpFile, std::string_view topic) {
   if (HelpViewer == nullptr) HelpViewer = std::make_unique<HelpWindow>(this);
   if (HelpViewer->Open(Latin1(helpFile), Latin1(topic))) return;
-  ShowNotice(
-      QMessageBox::Warning,
-      tr("Help cannot be shown: Quorvel has no help file named %1.").arg(Latin1(helpFile)), {});
+  ShowNotice(QMessageBox::Warning,
+             tr("Help cannot be shown: Quorvel has no help file named %1.").arg(Latin1(helpFile)),
+             {});
 }
 
 void CalcWindow::CopyLine() {

@@ -24,16 +24,16 @@ void RecordTextChanges(QAccessibleEvent* event) {
   }
   if (event->type() == QAccessible::TextInserted) {
     const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
-    gTextChanges << QStringLiteral("+%1 %2").arg(inserted->changePosition()).arg(
-                        inserted->textInserted());
+    gTextChanges
+        << QStringLiteral("+%1 %2").arg(inserted->changePosition()).arg(inserted->textInserted());
   } else if (event->type() == QAccessible::TextRemoved) {
     const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
-    gTextChanges << QStringLiteral("-%1 %2").arg(removed->changePosition()).arg(
-                        removed->textRemoved());
+    gTextChanges
+        << QStringLiteral("-%1 %2").arg(removed->changePosition()).arg(removed->textRemoved());
   } else if (event->type() == QAccessible::TextUpdated) {
     const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
-    gTextChanges << QStringLiteral("=%1 %2").arg(updated->changePosition()).arg(
-                        updated->textInserted());
+    gTextChanges
+        << QStringLiteral("=%1 %2").arg(updated->changePosition()).arg(updated->textInserted());
   }
 }
 
