@@ -7,13 +7,11 @@ checks are on the spoken lines. Run inside a private D-Bus session (dbus-run-ses
 """
 
 import os
-import signal
-import subprocess
 import sys
 import time
 
 from screen_reader import ScreenReader
-from xsession import Failure, Session, check
+from xsession import check, check_close, run
 
 START_SECONDS = float(os.environ.get("QUORVEL_START_SECONDS", "30"))
 WHOLE_RUN_SECONDS = 280
@@ -87,46 +85,12 @@ def check_steps(session, reader):
         check(True, f"{what}: {expected}")
 
 
-def check_close(session, process):
-    session.xdotool("key", "ctrl+q")
-    try:
-        status = process.wait(timeout=START_SECONDS)
-    except subprocess.TimeoutExpired:
-        raise Failure("Ctrl+Q from the help ends the program")
-    check(status == 0, f"Ctrl+Q from the help ends the program (status {status})")
-
-
-def give_up(*_):
-    raise Failure(f"the whole run ends within {WHOLE_RUN_SECONDS} s")
-
-
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program = os.path.abspath(sys.argv[1])
-    signal.signal(signal.SIGALRM, give_up)
-    signal.alarm(WHOLE_RUN_SECONDS)
-    session = None
-    try:
-        session = Session()
-        reader = ScreenReader(session)
-        process = check_start(session, reader, program)
-        check_steps(session, reader)
-        check_close(session, process)
-    except Failure as failure:
-        print("FAILED -", failure, flush=True)
-        return 1
-    except (OSError, subprocess.SubprocessError) as error:
-        print("FAILED - the run broke off:", repr(error), flush=True)
-        return 1
-    finally:
-        signal.alarm(0)
-        if session is not None:
-            session.close()
-    print("all checks passed")
-    return 0
+def checks(session, program):
+    reader = ScreenReader(session)
+    process = check_start(session, reader, program)
+    check_steps(session, reader)
+    check_close(session, process, "from the help", START_SECONDS)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(__doc__, checks, WHOLE_RUN_SECONDS))

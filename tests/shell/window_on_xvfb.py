@@ -7,7 +7,6 @@ it. Run inside a private D-Bus session (dbus-run-session); the AT-SPI bus is sta
 """
 
 import os
-import signal
 import subprocess
 import sys
 import time
@@ -18,7 +17,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from xsession import CALL_TIMEOUT_MS, Failure, Session, check  # noqa: E402
+from xsession import CALL_TIMEOUT_MS, Failure, check, check_close, run  # noqa: E402
 
 # The word queries below are the ones screen readers send (GetTextAtOffset), which the newer
 # granularity call of the client library does not replace on the application's side.
@@ -256,15 +255,6 @@ def check_formula(session, app, inserted, described):
     check(focused is not None, "the keyboard is the calculator's again")
 
 
-def check_close(session, process):
-    session.xdotool("key", "ctrl+q")
-    try:
-        status = process.wait(timeout=START_SECONDS)
-    except subprocess.TimeoutExpired:
-        raise Failure("Ctrl+Q ends the program")
-    check(status == 0, f"Ctrl+Q ends the program (status {status})")
-
-
 def check_scaled_start(session, program):
     process = session.start(program, QT_SCALE_FACTOR="2")
     deadline = time.monotonic() + START_SECONDS
@@ -283,41 +273,18 @@ def check_scaled_start(session, program):
     process.wait(timeout=10)
 
 
-def give_up(*_):
-    raise Failure(f"the whole run ends within {WHOLE_RUN_SECONDS} s")
-
-
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program = os.path.abspath(sys.argv[1])
-    signal.signal(signal.SIGALRM, give_up)
-    signal.alarm(WHOLE_RUN_SECONDS)
+def checks(session, program):
     Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
     inserted = Recorder("object:text-changed:insert")
     carets = Recorder("object:text-caret-moved")
     described = Recorder("object:property-change:accessible-description")
-    session = Session()
-    try:
-        process, app = check_start_and_typing(session, program, inserted)
-        check_primary_selection(session)
-        check_help(session, app, carets)
-        check_formula(session, app, inserted, described)
-        check_close(session, process)
-        check_scaled_start(session, program)
-    except Failure as failure:
-        print("FAILED -", failure, flush=True)
-        return 1
-    except (OSError, subprocess.SubprocessError, GLib.Error) as error:
-        print("FAILED - the run broke off:", repr(error), flush=True)
-        return 1
-    finally:
-        signal.alarm(0)
-        session.close()
-    print("all checks passed")
-    return 0
+    process, app = check_start_and_typing(session, program, inserted)
+    check_primary_selection(session)
+    check_help(session, app, carets)
+    check_formula(session, app, inserted, described)
+    check_close(session, process, "from the calculator", START_SECONDS)
+    check_scaled_start(session, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(__doc__, checks, WHOLE_RUN_SECONDS))

@@ -4,7 +4,9 @@ switched on (as a screen reader switches it on), optionally a window manager, th
 started on it, and xdotool. Run inside a private D-Bus session (dbus-run-session)."""
 
 import os
+import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -21,6 +23,16 @@ def check(condition, what):
     if not condition:
         raise Failure(what)
     print("ok -", what, flush=True)
+
+
+def check_close(session, process, where, seconds):
+    """Ctrl+Q, pressed `where`, ends the program with status 0 within `seconds`."""
+    session.xdotool("key", "ctrl+q")
+    try:
+        status = process.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"Ctrl+Q {where} ends the program")
+    check(status == 0, f"Ctrl+Q {where} ends the program (status {status})")
 
 
 class Session:
@@ -129,3 +141,35 @@ class Session:
             self.work._finalizer.detach()
         else:
             self.work.cleanup()
+
+
+def run(usage, checks, whole_run_seconds, **session_options):
+    """The command line of a test script (`usage`: its PROGRAM argument): checks(session,
+    program) on a fresh Session, within `whole_run_seconds`. Exit status 0 when every check
+    passed; 1 for a failed check and for a broken run, which is never a pass."""
+    if len(sys.argv) != 2:
+        print(usage, file=sys.stderr)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+
+    def give_up(*_):
+        raise Failure(f"the whole run ends within {whole_run_seconds} s")
+
+    signal.signal(signal.SIGALRM, give_up)
+    signal.alarm(whole_run_seconds)
+    session = None
+    try:
+        session = Session(**session_options)
+        checks(session, program)
+    except Failure as failure:
+        print("FAILED -", failure, flush=True)
+        return 1
+    except (OSError, subprocess.SubprocessError, GLib.Error) as error:
+        print("FAILED - the run broke off:", repr(error), flush=True)
+        return 1
+    finally:
+        signal.alarm(0)
+        if session is not None:
+            session.close()
+    print("all checks passed")
+    return 0
