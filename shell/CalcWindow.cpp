@@ -188,6 +188,15 @@ void CalcWindow::TypeKeys(std::string_view keys) {
     fault = Press(Calc, key);
     if (fault) break;  // the display keeps the line before the faulting key
   }
+  ShowOutcome(keys, fault);
+}
+
+void CalcWindow::TypeAnswer(std::string_view keys) {
+  HelpAsked.reset();
+  ShowOutcome(keys, PressAnswer(Calc, keys));
+}
+
+void CalcWindow::ShowOutcome(std::string_view keys, std::optional<FloatFault> fault) {
   const bool newLine = keys.find_first_of("\r\n\x1b") != std::string_view::npos;
   Edit1->ShowLine(Latin1(Calc.Edit1.View()),
                   newLine ? Display::Change::NewLine : Display::Change::Edit);
@@ -230,9 +239,9 @@ void CalcWindow::PasteLine() {
 void CalcWindow::AskFormula() {
   if (Formulas == nullptr) {
     Formulas = new FormulaDialog(this);
-    // The weight goes in as typed characters, without Enter: the user sees it, then answers.
+    // The weight replaces the answer being typed, without Enter: the user sees it, then answers.
     connect(Formulas, &FormulaDialog::WeightChosen, this,
-            [this](const QString& weight) { TypeKeys(weight.toStdString()); });
+            [this](const QString& weight) { TypeAnswer(weight.toStdString()); });
     connect(Formulas, &FormulaDialog::HelpWanted, this,
             [this] { ShowHelp(kHelpFile, kHelpFormulas); });
     // The keyboard goes back to the calculator, also where no window manager hands it over.

@@ -51,6 +51,10 @@ class CalcWindow : public QWidget {
   /// Types `keys` into the calculator and shows the display line; stops at a key that faults.
   /// A help request or an error is handled after the keys, never inside the key handler.
   void TypeKeys(std::string_view keys);
+  /// Types `keys` in place of the answer being typed (a formula weight), and shows the line.
+  void TypeAnswer(std::string_view keys);
+  /// The display line after `keys`, then what they asked for: the help, an error box.
+  void ShowOutcome(std::string_view keys, std::optional<FloatFault> fault);
   void ShowFloatError(FloatFault fault);
   /// Opens a message box beside the window without waiting for it (F1 in it shows the help).
   void ShowNotice(QMessageBox::Icon icon, const QString& text, const QString& details);
