@@ -118,8 +118,8 @@ extern "C" void RestoreAtExit() {
 }
 
 void InstallRestorers() {
-  static const bool registered = std::atexit(RestoreAtExit) == 0;
-  static_cast<void>(registered);
+  static const bool kAtExit = std::atexit(RestoreAtExit) == 0;  // once for every session
+  static_cast<void>(kAtExit);
   struct sigaction action {};
   action.sa_handler = LeaveOnSignal;
   sigemptyset(&action.sa_mask);
