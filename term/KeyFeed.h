@@ -20,13 +20,21 @@ struct KeyOutcome {
   std::string_view HelpTopic;       ///< the topic in it, until the next key
 };
 
+/// Sees every key after the calculator took it, as the user saw it (the tape records so).
+class KeyWatcher {
+ public:
+  virtual ~KeyWatcher() = default;
+  virtual void Saw(const TCalcDlg& calc, const KeyOutcome& outcome) = 0;
+};
+
 /// Types characters into one calculator. LF and CR are Enter; CR followed by LF is one Enter,
 /// also when the two arrive in different chunks.
 class KeyFeed {
  public:
   using Sink = std::function<void(const TCalcDlg&, const KeyOutcome&)>;
 
-  KeyFeed(TCalcDlg& calc, Sink sink);
+  /// `watcher`, if any, sees each key before the sink does.
+  KeyFeed(TCalcDlg& calc, Sink sink, KeyWatcher* watcher = nullptr);
 
   /// Types every byte of `bytes`.
   void Type(std::string_view bytes);
@@ -36,6 +44,7 @@ class KeyFeed {
  private:
   TCalcDlg& Calc;
   Sink Report;
+  KeyWatcher* Watcher;
   bool AfterCr = false;
   bool HelpAsked = false;
   std::string AskedFile;

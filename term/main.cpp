@@ -18,6 +18,9 @@
 #ifdef QUORVEL_FULL_SCREEN
 #include "FullScreen.h"
 #endif
+#ifdef QUORVEL_TAPE
+#include "TapeCommands.h"
+#endif
 
 namespace {
 
@@ -28,6 +31,10 @@ constexpr std::string_view kUsage =
     "usage: quorvel-term [--trace] [ANSWER ...]\n"
     "       quorvel-term [--line]\n"
     "       quorvel-term --formula-weight [--composition] FORMULA ...\n"
+#ifdef QUORVEL_TAPE
+    "       quorvel-term --tape [--format md|csv|jsonl] [--since DATE]\n"
+    "       quorvel-term --tape-verify\n"
+#endif
     "\n"
     "With ANSWERs, types each one followed by Enter; without, types standard input (LF or CR is\n"
     "Enter). After each Enter prints the display line, or 'error: MESSAGE.' when the answer\n"
@@ -40,7 +47,12 @@ constexpr std::string_view kExitStatuses =
     "\n"
     "Exit status: 0 when every answer went through, 3 when an answer raised an arithmetic error\n"
     "(its error line is printed and the run goes on), 1 when reading or writing failed, 2 for a\n"
-    "wrong command line. With --formula-weight: 0, or 2 when a formula cannot be read.\n";
+    "wrong command line. With --formula-weight: 0, or 2 when a formula cannot be read.\n"
+#ifdef QUORVEL_TAPE
+    "With --record, 1 also when the tape could not be written (the run goes on). With\n"
+    "--tape-verify: 0 when the chain is intact, 4 when a record breaks it.\n"
+#endif
+    ;
 
 void Print(std::FILE* to, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), to);
@@ -49,6 +61,8 @@ void Print(std::FILE* to, std::string_view text) {
 struct CommandLine {
   bool Trace = false;
   bool Line = false;
+  bool Record = false;  ///< the batch command's calculations go on the tape
+  bool NoTape = false;  ///< the interactive calculator records nothing
   std::vector<std::string_view> Answers;
 };
 
@@ -90,6 +104,30 @@ constexpr Option kOptions[] = {
      [](CommandLine&, std::span<const std::string_view> rest) -> std::optional<int> {
        return quorvel::term::RunFormulaWeight(rest, stdout, stderr);
      }},
+#ifdef QUORVEL_TAPE
+    {"--record", "", "record the batch command's calculations on the tape",
+     [](CommandLine& c, std::span<const std::string_view>) -> std::optional<int> {
+       c.Record = true;
+       return std::nullopt;
+     }},
+    {"--no-tape", "", "the calculator without recording on the tape",
+     [](CommandLine& c, std::span<const std::string_view>) -> std::optional<int> {
+       c.NoTape = true;
+       return std::nullopt;
+     }},
+    {"--tape", "",
+     "print the tape, a record per calculation: a Markdown bench record\n"
+     "(md, the default), CSV or JSON Lines; --since DATE from that day\n"
+     "(YYYY-MM-DD) or time (YYYY-MM-DDTHH:MM) on. The tape is\n"
+     "$QUORVEL_TAPE, else $XDG_DATA_HOME/quorvel/tape.sqlite",
+     [](CommandLine&, std::span<const std::string_view> rest) -> std::optional<int> {
+       return quorvel::term::RunTapeListing(rest, STDOUT_FILENO);
+     }},
+    {"--tape-verify", "", "check the tape's chain of hashes from its first record to its last",
+     [](CommandLine&, std::span<const std::string_view> rest) -> std::optional<int> {
+       return quorvel::term::RunTapeVerify(rest, STDOUT_FILENO);
+     }},
+#endif
     {"--help", "-h", "show this help", ShowUsage},
     {"--version", "", "show the version", ShowVersion},
 };
@@ -131,19 +169,43 @@ int Refuse(std::string_view message) {
   return kExitUsage;
 }
 
+// Batch unless the calculator has a person at a terminal (or --line) to talk to.
+int RunBatchCommand(const CommandLine& command) {
+  using namespace quorvel::term;
+#ifdef QUORVEL_TAPE
+  // Scripts record only when asked, so that they never fill a person's tape.
+  if (command.Record) {
+    return RunRecorded("batch", true, [&](KeyWatcher* watcher) {
+      return RunBatch(command.Answers, command.Trace, STDIN_FILENO, STDOUT_FILENO, watcher);
+    });
+  }
+#endif
+  return RunBatch(command.Answers, command.Trace, STDIN_FILENO, STDOUT_FILENO);
+}
+
+// The calculator for a person: full-screen, or line by line (--line, or where the terminal
+// cannot draw the face).
+int RunInteractive(const CommandLine& command, quorvel::term::KeyWatcher* watcher) {
+  using namespace quorvel::term;
+  if (command.Line) return RunLineMode(STDIN_FILENO, STDOUT_FILENO, watcher);
+#ifdef QUORVEL_FULL_SCREEN
+  if (const std::optional<int> status = RunFullScreen()) return *status;
+#endif
+  return RunLineMode(STDIN_FILENO, STDOUT_FILENO, watcher);
+}
+
 int Run(const CommandLine& command) {
   using namespace quorvel::term;
-  const bool batch = !command.Answers.empty() || command.Trace;
-  if (batch) return RunBatch(command.Answers, command.Trace, STDIN_FILENO, STDOUT_FILENO);
-  if (command.Line) return RunLineMode(STDIN_FILENO, STDOUT_FILENO);
-  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-#ifdef QUORVEL_FULL_SCREEN
-    // Where the terminal cannot draw the face, the same dialogue line by line.
-    if (const std::optional<int> status = RunFullScreen()) return *status;
-#endif
-    return RunLineMode(STDIN_FILENO, STDOUT_FILENO);
+  const bool interactive = command.Answers.empty() && !command.Trace &&
+                           (command.Line || (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)));
+  if (!interactive) return RunBatchCommand(command);
+#ifdef QUORVEL_TAPE
+  if (!command.NoTape) {
+    return RunRecorded("terminal", false,
+                       [&](KeyWatcher* watcher) { return RunInteractive(command, watcher); });
   }
-  return RunBatch({}, false, STDIN_FILENO, STDOUT_FILENO);
+#endif
+  return RunInteractive(command, nullptr);
 }
 
 }  // namespace
@@ -169,5 +231,6 @@ int main(int argc, char** argv) {
   if (command.Line && (command.Trace || !command.Answers.empty())) {
     return Refuse("--line takes no ANSWERs and no --trace");
   }
+  if (command.Record && command.NoTape) return Refuse("--record and --no-tape contradict");
   return Run(command);
 }
