@@ -90,7 +90,7 @@ BENCHMARK(BM_AppendOneRecord)->Iterations(2000)->Unit(benchmark::kMillisecond);
 // A chained tape of 100,000 records, written in one transaction (appending them one by one,
 // each synced, would take minutes and measure nothing new).
 const std::string& LargeTape() {
-  static const std::string path = [] {
+  static const std::string kPath = [] {
     const std::string file = BenchFile("bench-large.sqlite");
     std::filesystem::remove(file);
     Open(file);  // the schema
@@ -119,7 +119,7 @@ const std::string& LargeTape() {
     sqlite3_close(db);
     return file;
   }();
-  return path;
+  return kPath;
 }
 
 void BM_Export100000(benchmark::State& state) {

@@ -91,12 +91,16 @@ bool Store::Exec(const char* sql, std::string& why) const {
 }
 
 bool Store::Append(Record& record, std::string& why) {
+  return InTransaction([&] { return AppendLocked(record, why); }, why);
+}
+
+bool Store::InTransaction(const std::function<bool()>& body, std::string& why) {
   Transaction transaction(Db);
   if (!transaction.Begin()) {
     why = ErrorWords(Db);
     return false;
   }
-  if (!AppendLocked(record, why)) return false;
+  if (!body()) return false;
   if (!transaction.Commit()) {
     why = ErrorWords(Db);
     return false;
@@ -134,21 +138,18 @@ bool Store::AppendLocked(Record& record, std::string& why) {
 }
 
 bool Store::Clear(Record& cleared, std::string& why) {
-  {
-    Transaction transaction(Db);
-    if (!transaction.Begin()) {
-      why = ErrorWords(Db);
-      return false;
-    }
-    // The cleared tape's first record goes on from the last one deleted: its seq and chain.
-    if (!AppendLocked(cleared, why)) return false;
-    Statement erase(Db, "DELETE FROM record WHERE seq < ?1");
-    erase.Bind(1, cleared.Seq);
-    if (erase.Step() != SQLITE_DONE || !transaction.Commit()) {
-      why = ErrorWords(Db);
-      return false;
-    }
-  }
+  // The cleared tape's first record goes on from the last one deleted: its seq and chain.
+  const bool done = InTransaction(
+      [&] {
+        if (!AppendLocked(cleared, why)) return false;
+        Statement erase(Db, "DELETE FROM record WHERE seq < ?1");
+        erase.Bind(1, cleared.Seq);
+        if (erase.Step() == SQLITE_DONE) return true;
+        why = ErrorWords(Db);
+        return false;
+      },
+      why);
+  if (!done) return false;
   // The deleted records' pages, zeroed, go into the file and out of the log; the file shrinks.
   // Another face reading at this moment can keep the log from being emptied: that is no error.
   sqlite3_exec(Db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);

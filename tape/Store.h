@@ -59,6 +59,8 @@ class Store {
 
  private:
   Store(sqlite3* db, std::string path);
+  /// Runs `body` in a transaction that holds the write lock; commits when it returns true.
+  bool InTransaction(const std::function<bool()>& body, std::string& why);
   bool AppendLocked(Record& record, std::string& why);
   bool Exec(const char* sql, std::string& why) const;
 

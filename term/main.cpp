@@ -79,6 +79,13 @@ struct Option {
 
 std::optional<int> ShowUsage(CommandLine&, std::span<const std::string_view>);
 
+// An option that only sets its flag.
+template <bool CommandLine::*Flag>
+std::optional<int> SetFlag(CommandLine& command, std::span<const std::string_view>) {
+  command.*Flag = true;
+  return std::nullopt;
+}
+
 std::optional<int> ShowVersion(CommandLine&, std::span<const std::string_view>) {
   Print(stdout, "quorvel-term ");
   Print(stdout, quorvel::kFileVersion);
@@ -106,15 +113,9 @@ constexpr Option kOptions[] = {
      }},
 #ifdef QUORVEL_TAPE
     {"--record", "", "record the batch command's calculations on the tape",
-     [](CommandLine& c, std::span<const std::string_view>) -> std::optional<int> {
-       c.Record = true;
-       return std::nullopt;
-     }},
+     SetFlag<&CommandLine::Record>},
     {"--no-tape", "", "the calculator without recording on the tape",
-     [](CommandLine& c, std::span<const std::string_view>) -> std::optional<int> {
-       c.NoTape = true;
-       return std::nullopt;
-     }},
+     SetFlag<&CommandLine::NoTape>},
     {"--tape", "",
      "print the tape, a record per calculation: a Markdown bench record\n"
      "(md, the default), CSV or JSON Lines; --since DATE from that day\n"

@@ -53,11 +53,11 @@ void FullDisk::Fill(bool full) {
 
 // SQLite writes its files with these: while the disk is full they fail as a full disk does.
 extern "C" ssize_t pwrite64(int fd, const void* data, size_t size, off64_t offset) {
-  static auto* const next =
+  static auto* const kNext =
       quorvel::tape::testing::Next<ssize_t(int, const void*, size_t, off64_t)>("pwrite64");
   if (quorvel::tape::testing::gFull) {
     errno = ENOSPC;
     return -1;
   }
-  return next(fd, data, size, offset);
+  return kNext(fd, data, size, offset);
 }
