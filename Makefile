@@ -1,11 +1,12 @@
-# Thin wrapper over the CMake presets. Every target first makes sure the Debian packages are there.
+# Thin wrapper over the CMake presets. Every target first makes sure the Debian packages of its
+# profile are there (scripts/install-deps: run, web, cross, and test for everything else).
 .PHONY: all deps build test run lint asan asan-test bench bench-startup screenshot fuzz cross-test \
         web web-serve web-deps web-test bench-web clean
 
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
 
 build: deps
 	@cmake --preset default >/dev/null
@@ -15,8 +16,12 @@ test: build web web-deps
 	@ctest --preset default
 	@$(WEB_TESTS)
 
-# The window where there is a display, else the terminal calculator.
-run: build
+# The window where there is a display, else the terminal calculator: only these two programs are
+# built, in build/ (configured without tests, benchmarks and manual pages unless it already is).
+run:
+	@scripts/install-deps run
+	@[ -f build/build.ninja ] || cmake --preset run >/dev/null
+	@cmake --build --preset run
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -x build/quorvel ]; then exec build/quorvel; \
 	else exec build/quorvel-term; fi
 
@@ -69,7 +74,8 @@ cross-test:
 	@tests/cross/run.sh $(CROSS_ARCHES)
 
 # The web face: the core as WebAssembly and the static site in build-web/site/.
-web: deps
+web:
+	@scripts/install-deps web
 	@emcmake cmake --preset web >/dev/null
 	@cmake --build --preset web -j2
 

@@ -45,6 +45,7 @@ int RunBatch(std::span<const std::string_view> answers, bool trace, int in, int 
     for (std::string_view answer : answers) batch.Answer(answer);
   } else {
     readOk = ReadInput(in, output, [&batch](std::string_view bytes) { batch.Type(bytes); });
+    if (readOk) batch.Finish();
   }
   if (!readOk) std::perror("quorvel-term: standard input");
   if (!output.Flush()) std::perror("quorvel-term: standard output");

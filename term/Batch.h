@@ -23,6 +23,8 @@ class Batch {
   void Type(std::string_view bytes) { Feed.Type(bytes); }
   /// Types the answer's characters, then Enter.
   void Answer(std::string_view answer);
+  /// The end of the input (KeyFeed::Finish).
+  void Finish() { Feed.Finish(); }
   /// Whether an Enter raised an arithmetic error.
   [[nodiscard]] bool Faulted() const { return AnyFault; }
 

@@ -5,9 +5,9 @@
 
 #include <charconv>
 #include <initializer_list>
-#include <vector>
 
 #include "Formula.h"
+#include "OutputCheck.h"
 
 namespace quorvel::term {
 namespace {
@@ -40,23 +40,8 @@ int Refuse(std::FILE* err, std::initializer_list<std::string_view> pieces) {
 
 }  // namespace
 
-int RunFormulaWeight(std::span<const std::string_view> args, std::FILE* out, std::FILE* err) {
-  bool composition = false;
-  bool options = true;
-  std::vector<std::string_view> formulas;
-  for (std::string_view arg : args) {
-    if (options && arg == "--") {
-      options = false;
-    } else if (options && arg == "--composition") {
-      composition = true;
-    } else if (options && arg.size() > 1 && arg.front() == '-') {
-      return Refuse(err, {"unknown option '", arg, "' after --formula-weight"});
-    } else {
-      formulas.push_back(arg);
-    }
-  }
-  if (formulas.empty()) return Refuse(err, {"--formula-weight needs a FORMULA"});
-
+int RunFormulaWeight(std::span<const std::string_view> formulas, bool composition, std::FILE* out,
+                     std::FILE* err) {
   int status = 0;
   for (std::string_view text : formulas) {
     const formula::FormulaResult result = formula::ParseFormula(text);
@@ -69,7 +54,7 @@ int RunFormulaWeight(std::span<const std::string_view> args, std::FILE* out, std
     Print(out, "\n");
     if (composition) PrintComposition(out, result);
   }
-  return std::ferror(out) ? 1 : status;
+  return CheckedOutput(out, "standard output", status);
 }
 
 }  // namespace quorvel::term

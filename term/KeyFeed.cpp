@@ -24,8 +24,14 @@ void KeyFeed::Type(std::string_view bytes) {
       continue;
     }
     AfterCr = c == '\r';
+    Unanswered = !lf && !AfterCr;
     Press(lf ? '\r' : c);
   }
+}
+
+void KeyFeed::Finish() {
+  if (Unanswered) Press('\r');
+  Unanswered = false;
 }
 
 void KeyFeed::Press(char key) {

@@ -40,12 +40,16 @@ class KeyFeed {
   void Type(std::string_view bytes);
   /// Types one key: a one-character caption, or '\r' for Enter.
   void Press(char key);
+  /// The end of the input: a last answer typed without its line end is answered, as the last
+  /// line of a file that an editor wrote without a final newline.
+  void Finish();
 
  private:
   TCalcDlg& Calc;
   Sink Report;
   KeyWatcher* Watcher;
   bool AfterCr = false;
+  bool Unanswered = false;  ///< bytes were typed after the last LF or CR
   bool HelpAsked = false;
   std::string AskedFile;
   std::string AskedTopic;

@@ -5,6 +5,7 @@
 #include "LineMode.h"
 
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -20,6 +21,8 @@ namespace quorvel::term {
 namespace {
 
 constexpr std::size_t kDefaultWidth = 80;
+// On standard error, so that a script reading the display lines does not see it.
+constexpr std::string_view kHint = "Type a command word and Enter; ? for help; Ctrl-D to end\n";
 
 void PutLine(Output& out, std::string_view text) {
   out.Put(text);
@@ -48,10 +51,14 @@ class Dialogue {
 
   void Start() { PutLine(Out, Calc.Edit1.View()); }
   void Type(std::string_view bytes) { Feed.Type(bytes); }
+  void Finish() { Feed.Finish(); }
+  /// Whether an Enter raised an arithmetic error.
+  [[nodiscard]] bool Faulted() const { return AnyFault; }
 
  private:
   void Answered(const KeyOutcome& outcome) {
     if (outcome.Fault) {
+      AnyFault = true;
       Out.Put("error: ");
       PutLine(Out, ErrorText(*outcome.Fault));
       if (const std::string_view prompt = PendingPrompt(Calc); !prompt.empty()) {
@@ -80,6 +87,7 @@ class Dialogue {
 
   Output& Out;
   int OutFd;
+  bool AnyFault = false;
   TCalcDlg Calc;
   KeyFeed Feed;
 };
@@ -88,13 +96,16 @@ class Dialogue {
 
 int RunLineMode(int in, int out, KeyWatcher* watcher) {
   Output output(Output::ToFile(out));
+  Output::ToFile(STDERR_FILENO)(kHint);
   Dialogue dialogue(output, out, watcher);
   dialogue.Start();
   const bool readOk =
       ReadInput(in, output, [&dialogue](std::string_view bytes) { dialogue.Type(bytes); });
+  if (readOk) dialogue.Finish();
   if (!readOk) std::perror("quorvel-term: standard input");
   if (!output.Flush()) std::perror("quorvel-term: standard output");
-  return readOk && !output.Failed() ? kExitOk : kExitIoError;
+  if (!readOk || output.Failed()) return kExitIoError;
+  return dialogue.Faulted() ? kExitArithmetic : kExitOk;
 }
 
 }  // namespace quorvel::term

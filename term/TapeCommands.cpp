@@ -22,34 +22,6 @@ int Complain(const std::string& message, int status) {
   return status;
 }
 
-struct ListingOptions {
-  tape::Format Kind = tape::Format::Markdown;
-  std::string SinceUtc;
-};
-
-// --format and --since, each once at most; nothing but a message on a wrong one.
-std::optional<ListingOptions> ReadListingOptions(std::span<const std::string_view> args,
-                                                 std::string& why) {
-  ListingOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if ((arg != "--format" && arg != "--since") || i + 1 == args.size()) {
-      why = "--tape takes --format md|csv|jsonl and --since DATE, not '" + std::string(arg) + "'";
-      return std::nullopt;
-    }
-    const std::string value(args[++i]);
-    if (arg == "--format" && !tape::FormatByName(value, options.Kind)) {
-      why = "--format is md, csv or jsonl, not '" + value + "'";
-      return std::nullopt;
-    }
-    if (arg == "--since" && (options.SinceUtc = tape::SinceUtc(value)).empty()) {
-      why = "--since takes a date, YYYY-MM-DD or YYYY-MM-DDTHH:MM, not '" + value + "'";
-      return std::nullopt;
-    }
-  }
-  return options;
-}
-
 std::unique_ptr<tape::Store> OpenToRead(std::string& why) {
   const std::string path = tape::DefaultTapePath();
   std::unique_ptr<tape::Store> store = tape::Store::Open(path, tape::Store::Access::ReadOnly, why);
@@ -59,15 +31,23 @@ std::unique_ptr<tape::Store> OpenToRead(std::string& why) {
 
 }  // namespace
 
-int RunTapeListing(std::span<const std::string_view> args, int out) {
+int RunTapeListing(std::string_view format, std::string_view since, int out) {
+  tape::Format kind = tape::Format::Markdown;
+  if (!tape::FormatByName(format, kind)) {
+    return Complain("--format is md, csv or jsonl, not '" + std::string(format) + "'", kExitUsage);
+  }
+  const std::string sinceUtc = since.empty() ? "" : tape::SinceUtc(std::string(since));
+  if (!since.empty() && sinceUtc.empty()) {
+    return Complain(
+        "--since takes a date, YYYY-MM-DD or YYYY-MM-DDTHH:MM, not '" + std::string(since) + "'",
+        kExitUsage);
+  }
   std::string why;
-  const std::optional<ListingOptions> options = ReadListingOptions(args, why);
-  if (!options) return Complain(why, kExitUsage);
   const std::unique_ptr<tape::Store> store = OpenToRead(why);
   if (!store) return Complain(why, kExitIoError);
   Output output(Output::ToFile(out));
   const bool exported = tape::Export(
-      *store, options->Kind, options->SinceUtc,
+      *store, kind, sinceUtc,
       [&](std::string_view text) {
         output.Put(text);
         return !output.Failed();
@@ -77,8 +57,7 @@ int RunTapeListing(std::span<const std::string_view> args, int out) {
   return exported ? kExitOk : Complain(why, kExitIoError);
 }
 
-int RunTapeVerify(std::span<const std::string_view> args, int out) {
-  if (!args.empty()) return Complain("--tape-verify takes no arguments", kExitUsage);
+int RunTapeVerify(int out) {
   std::string why;
   const std::unique_ptr<tape::Store> store = OpenToRead(why);
   if (!store) return Complain(why, kExitIoError);

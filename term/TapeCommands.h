@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,12 +14,13 @@
 
 namespace quorvel::term {
 
-/// quorvel-term --tape [--format md|csv|jsonl] [--since DATE]: the tape on `out`, oldest first.
-int RunTapeListing(std::span<const std::string_view> args, int out);
+/// quorvel-term --tape [--format=md|csv|jsonl] [--since=DATE]: the tape on `out`, oldest first;
+/// an empty `since` is the whole tape.
+int RunTapeListing(std::string_view format, std::string_view since, int out);
 
 /// quorvel-term --tape-verify: "N records, chain intact" (0), or the first record that breaks
 /// the chain (4).
-int RunTapeVerify(std::span<const std::string_view> args, int out);
+int RunTapeVerify(int out);
 
 /// Runs a face with its keys seen by the tape at its usual place, then records a calculation
 /// under way as abandoned. When the tape is off or goes off, says why on standard error at that

@@ -14,6 +14,7 @@
 #include "ExitStatus.h"
 #include "FormulaWeight.h"
 #include "LineMode.h"
+#include "OutputCheck.h"
 #include "Version.h"
 #ifdef QUORVEL_FULL_SCREEN
 #include "FullScreen.h"
@@ -28,26 +29,30 @@ using quorvel::term::kExitOk;
 using quorvel::term::kExitUsage;
 
 constexpr std::string_view kUsage =
-    "usage: quorvel-term [--trace] [ANSWER ...]\n"
-    "       quorvel-term [--line]\n"
-    "       quorvel-term --formula-weight [--composition] FORMULA ...\n"
+    "Usage: quorvel-term [--trace] [ANSWER ...]\n"
+    "  or:  quorvel-term --line\n"
+    "  or:  quorvel-term --formula-weight [--composition] FORMULA ...\n"
 #ifdef QUORVEL_TAPE
-    "       quorvel-term --tape [--format md|csv|jsonl] [--since DATE]\n"
-    "       quorvel-term --tape-verify\n"
+    "  or:  quorvel-term --tape [--format=md|csv|jsonl] [--since=DATE]\n"
+    "  or:  quorvel-term --tape-verify\n"
 #endif
     "\n"
     "With ANSWERs, types each one followed by Enter; without, types standard input (LF or CR is\n"
-    "Enter). After each Enter prints the display line, or 'error: MESSAGE.' when the answer\n"
-    "raised an arithmetic error. With both standard input and output on a terminal and no\n"
-    "ANSWERs, runs the calculator full-screen, or line by line where the terminal cannot draw\n"
-    "it (TERM=dumb, an unknown TERM).\n"
+    "Enter; a last line without one is answered too). After each Enter prints the display line,\n"
+    "or 'error: MESSAGE.' when the answer raised an arithmetic error. With both standard input\n"
+    "and output on a terminal and no ANSWERs, runs the calculator full-screen, or line by line\n"
+    "where the terminal cannot draw it (TERM=dumb, an unknown TERM). Options may come in any\n"
+    "order.\n"
     "\n";
 
 constexpr std::string_view kExitStatuses =
     "\n"
     "Exit status: 0 when every answer went through, 3 when an answer raised an arithmetic error\n"
     "(its error line is printed and the run goes on), 1 when reading or writing failed, 2 for a\n"
-    "wrong command line. With --formula-weight: 0, or 2 when a formula cannot be read.\n"
+    "wrong command line. With --formula-weight: 0, 2 when a formula cannot be read, 1 when the\n"
+    "weights could not be written. A closed pipe on standard output ends the command by SIGPIPE,\n"
+    "as it ends most tools (status 141 in the shell); where SIGPIPE is ignored, the write fails\n"
+    "and the status is 1.\n"
 #ifdef QUORVEL_TAPE
     "With --record, 1 also when the tape could not be written (the run goes on). With\n"
     "--tape-verify: 0 when the chain is intact, 4 when a record breaks it.\n"
@@ -58,135 +63,223 @@ void Print(std::FILE* to, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), to);
 }
 
+/// What the command line asks for: one command, its settings and its operands.
+enum class Command : unsigned char { Calculate, FormulaWeight, Tape, TapeVerify, Help, Version };
+
 struct CommandLine {
+  Command Run = Command::Calculate;
   bool Trace = false;
   bool Line = false;
-  bool Record = false;  ///< the batch command's calculations go on the tape
-  bool NoTape = false;  ///< the interactive calculator records nothing
-  std::vector<std::string_view> Answers;
+  bool Composition = false;
+  bool Record = false;                     ///< the batch command's calculations go on the tape
+  bool NoTape = false;                     ///< the interactive calculator records nothing
+  std::optional<std::string_view> Format;  ///< --tape's format
+  std::optional<std::string_view> Since;   ///< --tape's first date
+  std::vector<std::string_view> Operands;  ///< the ANSWERs, or the FORMULAs
 };
 
-// An option changes the command line, or is a command of its own: then it gets the arguments
-// after it and gives the exit status.
-using OptionAction = std::optional<int> (*)(CommandLine&, std::span<const std::string_view> rest);
-
+// An option sets something on the command line; one that takes a value (Value names it in the
+// usage text) gets it from "--name=VALUE" or from the next argument.
 struct Option {
   std::string_view Name;
   std::string_view Alias;  ///< a short name, or empty
+  std::string_view Value;  ///< the name of its value in the usage text, or empty for none
   std::string_view Help;   ///< its line in the usage text
-  OptionAction Act;
+  void (*Set)(CommandLine&, std::string_view value);
 };
-
-std::optional<int> ShowUsage(CommandLine&, std::span<const std::string_view>);
-
-// An option that only sets its flag.
-template <bool CommandLine::*Flag>
-std::optional<int> SetFlag(CommandLine& command, std::span<const std::string_view>) {
-  command.*Flag = true;
-  return std::nullopt;
-}
-
-std::optional<int> ShowVersion(CommandLine&, std::span<const std::string_view>) {
-  Print(stdout, "quorvel-term ");
-  Print(stdout, quorvel::kFileVersion);
-  Print(stdout, "\n");
-  return kExitOk;
-}
 
 constexpr Option kOptions[] = {
-    {"--trace", "", "print one JSON object per key with the display and the whole state",
-     [](CommandLine& c, std::span<const std::string_view>) -> std::optional<int> {
-       c.Trace = true;
-       return std::nullopt;
-     }},
-    {"--line", "", "the calculator line by line: each display line, then read one answer",
-     [](CommandLine& c, std::span<const std::string_view>) -> std::optional<int> {
-       c.Line = true;
-       return std::nullopt;
-     }},
-    {"--formula-weight", "",
+    {"--trace", "", "", "print one JSON object per key with the display and the whole state",
+     [](CommandLine& c, std::string_view) { c.Trace = true; }},
+    {"--line", "", "", "the calculator line by line: each display line, then read one answer",
+     [](CommandLine& c, std::string_view) { c.Line = true; }},
+    {"--formula-weight", "", "",
      "print each FORMULA's weight in g/mol, one per line (58.440 for\n"
-     "NaCl; the help has the syntax); --composition adds a line per\n"
-     "element: symbol, atoms and mass percent, tab-separated",
-     [](CommandLine&, std::span<const std::string_view> rest) -> std::optional<int> {
-       return quorvel::term::RunFormulaWeight(rest, stdout, stderr);
-     }},
+     "NaCl; the help has the syntax)",
+     [](CommandLine& c, std::string_view) { c.Run = Command::FormulaWeight; }},
+    {"--composition", "", "",
+     "with --formula-weight, a line per element after each weight:\n"
+     "symbol, atoms and mass percent, tab-separated",
+     [](CommandLine& c, std::string_view) { c.Composition = true; }},
 #ifdef QUORVEL_TAPE
-    {"--record", "", "record the batch command's calculations on the tape",
-     SetFlag<&CommandLine::Record>},
-    {"--no-tape", "", "the calculator without recording on the tape",
-     SetFlag<&CommandLine::NoTape>},
-    {"--tape", "",
-     "print the tape, a record per calculation: a Markdown bench record\n"
-     "(md, the default), CSV or JSON Lines; --since DATE from that day\n"
-     "(YYYY-MM-DD) or time (YYYY-MM-DDTHH:MM) on. The tape is\n"
-     "$QUORVEL_TAPE, else $XDG_DATA_HOME/quorvel/tape.sqlite",
-     [](CommandLine&, std::span<const std::string_view> rest) -> std::optional<int> {
-       return quorvel::term::RunTapeListing(rest, STDOUT_FILENO);
-     }},
-    {"--tape-verify", "", "check the tape's chain of hashes from its first record to its last",
-     [](CommandLine&, std::span<const std::string_view> rest) -> std::optional<int> {
-       return quorvel::term::RunTapeVerify(rest, STDOUT_FILENO);
-     }},
+    {"--record", "", "", "record the batch command's calculations on the tape",
+     [](CommandLine& c, std::string_view) { c.Record = true; }},
+    {"--no-tape", "", "", "the calculator without recording on the tape",
+     [](CommandLine& c, std::string_view) { c.NoTape = true; }},
+    {"--tape", "", "",
+     "print the tape, a record per calculation, oldest first. The tape\n"
+     "is $QUORVEL_TAPE, else $XDG_DATA_HOME/quorvel/tape.sqlite",
+     [](CommandLine& c, std::string_view) { c.Run = Command::Tape; }},
+    {"--format", "", "FORMAT",
+     "with --tape: md, a Markdown bench record (the default); csv;\n"
+     "or jsonl, the stored records",
+     [](CommandLine& c, std::string_view value) { c.Format = value; }},
+    {"--since", "", "DATE",
+     "with --tape: the records from that day (YYYY-MM-DD) or time\n"
+     "(YYYY-MM-DDTHH:MM) on",
+     [](CommandLine& c, std::string_view value) { c.Since = value; }},
+    {"--tape-verify", "", "", "check the tape's chain of hashes from its first record to its last",
+     [](CommandLine& c, std::string_view) { c.Run = Command::TapeVerify; }},
 #endif
-    {"--help", "-h", "show this help", ShowUsage},
-    {"--version", "", "show the version", ShowVersion},
+    {"--help", "-h", "", "show this help",
+     [](CommandLine& c, std::string_view) { c.Run = Command::Help; }},
+    {"--version", "", "", "show the version",  // --help, anywhere, wins
+     [](CommandLine& c, std::string_view) {
+       if (c.Run != Command::Help) c.Run = Command::Version;
+     }},
 };
 
-constexpr std::size_t kNameColumn = 14;
+constexpr std::size_t kNameColumn = 20;
+
+// Two blanks at least between an option and its text, and its text's later lines under its
+// first: the layout that manual-page generators read as a list of options.
+void PrintOption(std::FILE* to, std::string_view names, std::string_view help) {
+  std::string line = "  " + std::string(names);
+  line.resize(std::max(line.size() + 2, kNameColumn), ' ');
+  const std::string indent(line.size(), ' ');
+  for (std::size_t at = 0; at <= help.size();) {
+    const std::size_t end = std::min(help.find('\n', at), help.size());
+    if (at > 0) line += indent;
+    line.append(help.substr(at, end - at)).push_back('\n');
+    at = end + 1;
+  }
+  Print(to, line);
+}
 
 void PrintUsage(std::FILE* to) {
   Print(to, kUsage);
   for (const Option& option : kOptions) {
     std::string names(option.Name);
+    if (!option.Value.empty()) names.append("=").append(option.Value);
     if (!option.Alias.empty()) names.append(", ").append(option.Alias);
-    names.resize(std::max(names.size() + 1, kNameColumn), ' ');
-    // Lines after the first of a long help stand under its first.
-    std::string help(option.Help);
-    for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1)) {
-      help.insert(at + 1, names.size() + 2, ' ');
-    }
-    Print(to, "  " + names + help + "\n");
+    PrintOption(to, names, option.Help);
   }
-  Print(to, "  --            end of options; what follows are answers\n");
+  PrintOption(to, "--", "end of options; what follows are operands");
   Print(to, kExitStatuses);
 }
 
-std::optional<int> ShowUsage(CommandLine&, std::span<const std::string_view>) {
-  PrintUsage(stdout);
-  return kExitOk;
-}
-
-const Option* FindOption(std::string_view arg) {
+const Option* FindOption(std::string_view name) {
   for (const Option& option : kOptions) {
-    if (arg == option.Name || (!option.Alias.empty() && arg == option.Alias)) return &option;
+    if (name == option.Name || (!option.Alias.empty() && name == option.Alias)) return &option;
   }
   return nullptr;
 }
 
-int Refuse(std::string_view message) {
+int Refuse(std::string_view message, bool withUsage = true) {
   Print(stderr, "quorvel-term: " + std::string(message) + "\n");
-  PrintUsage(stderr);
+  if (withUsage) PrintUsage(stderr);
   return kExitUsage;
 }
 
-// Batch unless the calculator has a person at a terminal (or --line) to talk to.
-int RunBatchCommand(const CommandLine& command) {
+// The argument as a script wrote it, with its line breaks shown.
+std::string Shown(std::string_view arg) {
+  std::string shown = "'";
+  for (char c : arg) {
+    if (c == '\n') {
+      shown += "\\n";
+    } else if (c == '\r') {
+      shown += "\\r";
+    } else {
+      shown += c;
+    }
+  }
+  return shown + "'";
+}
+
+// Reads the arguments into `command`; a message when they are wrong.
+std::optional<std::string> Parse(std::span<const std::string_view> args, CommandLine& command) {
+  bool options = true;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (options && arg == "--") {
+      options = false;
+      continue;
+    }
+    if (!options || arg.size() < 2 || arg.front() != '-') {
+      command.Operands.push_back(arg);
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const Option* option = FindOption(arg.substr(0, equals));
+    if (option == nullptr) return "unknown option '" + std::string(arg) + "'";
+    std::string_view value;
+    if (option->Value.empty()) {
+      if (equals != std::string_view::npos) return std::string(option->Name) + " takes no value";
+    } else if (equals != std::string_view::npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      return std::string(option->Name) + " needs a " + std::string(option->Value);
+    }
+    option->Set(command, value);
+  }
+  return std::nullopt;
+}
+
+// What the options do not allow together.
+std::optional<std::string> Check(const CommandLine& command) {
+  const bool calculating = command.Trace || command.Line || command.Record || command.NoTape;
+  if (command.Run == Command::Tape || command.Run == Command::TapeVerify) {
+    if (calculating || command.Composition || !command.Operands.empty()) {
+      return "--tape and --tape-verify take no ANSWERs and no other options";
+    }
+    if (command.Run == Command::TapeVerify && (command.Format || command.Since)) {
+      return "--format and --since go with --tape";
+    }
+    return std::nullopt;
+  }
+  if (command.Format || command.Since) return "--format and --since go with --tape";
+  if (command.Record && command.NoTape) return "--record and --no-tape contradict";
+  if (command.Run == Command::FormulaWeight) {
+    if (command.Trace || command.Line) return "--formula-weight takes no --trace and no --line";
+    if (command.Operands.empty()) return "--formula-weight needs a FORMULA";
+    return std::nullopt;
+  }
+  if (command.Composition) return "--composition goes with --formula-weight";
+  if (command.Line && (command.Trace || !command.Operands.empty())) {
+    return "--line takes no ANSWERs and no --trace";
+  }
+  return std::nullopt;
+}
+
+// A CR that ends an answer (a line of a Windows file) is no part of it; a line break inside one
+// would type two answers where the script wrote one.
+std::optional<std::string> CleanAnswers(std::vector<std::string_view>& answers) {
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    std::string_view& answer = answers[i];
+    if (answer.ends_with('\r')) answer.remove_suffix(1);
+    if (answer.find_first_of("\r\n") != std::string_view::npos) {
+      return "answer " + std::to_string(i + 1) + ", " + Shown(answer) +
+             ", holds a line break: give each answer as an argument of its own";
+    }
+  }
+  return std::nullopt;
+}
+
+int ShowVersion() {
+  Print(stdout, "quorvel-term ");
+  Print(stdout, quorvel::kFileVersion);
+  Print(stdout, "\n");
+  return quorvel::term::CheckedOutput(stdout, "standard output", kExitOk);
+}
+
+// The batch command; scripts record only when asked, so that they never fill a person's tape.
+int Batch(const CommandLine& command) {
   using namespace quorvel::term;
 #ifdef QUORVEL_TAPE
-  // Scripts record only when asked, so that they never fill a person's tape.
   if (command.Record) {
     return RunRecorded("batch", true, [&](KeyWatcher* watcher) {
-      return RunBatch(command.Answers, command.Trace, STDIN_FILENO, STDOUT_FILENO, watcher);
+      return RunBatch(command.Operands, command.Trace, STDIN_FILENO, STDOUT_FILENO, watcher);
     });
   }
 #endif
-  return RunBatch(command.Answers, command.Trace, STDIN_FILENO, STDOUT_FILENO);
+  return RunBatch(command.Operands, command.Trace, STDIN_FILENO, STDOUT_FILENO);
 }
 
 // The calculator for a person: full-screen, or line by line (--line, or where the terminal
 // cannot draw the face).
-int RunInteractive(const CommandLine& command, quorvel::term::KeyWatcher* watcher) {
+int Interactive(const CommandLine& command, quorvel::term::KeyWatcher* watcher) {
   using namespace quorvel::term;
   if (command.Line) return RunLineMode(STDIN_FILENO, STDOUT_FILENO, watcher);
 #ifdef QUORVEL_FULL_SCREEN
@@ -195,18 +288,40 @@ int RunInteractive(const CommandLine& command, quorvel::term::KeyWatcher* watche
   return RunLineMode(STDIN_FILENO, STDOUT_FILENO, watcher);
 }
 
-int Run(const CommandLine& command) {
+int Calculate(const CommandLine& command) {
   using namespace quorvel::term;
-  const bool interactive = command.Answers.empty() && !command.Trace &&
+  const bool interactive = command.Operands.empty() && !command.Trace &&
                            (command.Line || (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)));
-  if (!interactive) return RunBatchCommand(command);
+  if (!interactive) return Batch(command);
 #ifdef QUORVEL_TAPE
   if (!command.NoTape) {
     return RunRecorded("terminal", false,
-                       [&](KeyWatcher* watcher) { return RunInteractive(command, watcher); });
+                       [&](KeyWatcher* watcher) { return Interactive(command, watcher); });
   }
 #endif
-  return RunInteractive(command, nullptr);
+  return Interactive(command, nullptr);
+}
+
+int Run(const CommandLine& command) {
+  switch (command.Run) {
+    case Command::Help:
+      PrintUsage(stdout);
+      return quorvel::term::CheckedOutput(stdout, "standard output", kExitOk);
+    case Command::Version: return ShowVersion();
+    case Command::FormulaWeight:
+      return quorvel::term::RunFormulaWeight(command.Operands, command.Composition, stdout, stderr);
+#ifdef QUORVEL_TAPE
+    case Command::Tape:
+      return quorvel::term::RunTapeListing(command.Format.value_or("md"),
+                                           command.Since.value_or(""), STDOUT_FILENO);
+    case Command::TapeVerify: return quorvel::term::RunTapeVerify(STDOUT_FILENO);
+#else
+    case Command::Tape:
+    case Command::TapeVerify: break;
+#endif
+    case Command::Calculate: break;
+  }
+  return Calculate(command);
 }
 
 }  // namespace
@@ -214,24 +329,13 @@ int Run(const CommandLine& command) {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   CommandLine command;
-  bool options = true;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (options && arg == "--") {
-      options = false;
-    } else if (options && arg.size() > 1 && arg.front() == '-') {
-      const Option* option = FindOption(arg);
-      if (option == nullptr) return Refuse("unknown option '" + std::string(arg) + "'");
-      const auto rest = std::span(args).subspan(i + 1);
-      if (const std::optional<int> status = option->Act(command, rest)) return *status;
-    } else {
-      options = false;
-      command.Answers.push_back(arg);
+  if (const std::optional<std::string> wrong = Parse(args, command)) return Refuse(*wrong);
+  if (command.Run == Command::Help || command.Run == Command::Version) return Run(command);
+  if (const std::optional<std::string> wrong = Check(command)) return Refuse(*wrong);
+  if (command.Run == Command::Calculate) {
+    if (const std::optional<std::string> wrong = CleanAnswers(command.Operands)) {
+      return Refuse(*wrong, false);
     }
   }
-  if (command.Line && (command.Trace || !command.Answers.empty())) {
-    return Refuse("--line takes no ANSWERs and no --trace");
-  }
-  if (command.Record && command.NoTape) return Refuse("--record and --no-tape contradict");
   return Run(command);
 }

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
-// Writes the page: the template with the face put in at its marker. The face comes from the
-// control table every face is built from (one element per row, at the row's place, with its
-// caption, spoken name and font) and the display shows the line a new calculator shows, so the
-// page reads right before the module has loaded. Runs at build time.
+// Writes the page and its style sheet. The page is the template with the face put in at its
+// marker: one element per row of the control table every face is built from, with its caption
+// and spoken name. The style sheet is the hand-written one followed by each row's places (in the
+// window and in the portrait face) and font, as custom properties: the page carries no style of
+// its own, so that its content security policy can forbid inline styles. Runs at build time.
 //
-// Usage: quorvel-make-page TEMPLATE OUTPUT
+// Usage: quorvel-make-page TEMPLATE STYLE_SHEET OUTPUT_DIRECTORY (writes index.html, quorvel.css)
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
-#include "Calc.h"
 #include "Controls.h"
 #include "Press.h"
 
@@ -20,6 +21,8 @@ namespace quorvel::web {
 namespace {
 
 constexpr std::string_view kMarker = "<!-- face -->";
+/// The display's line until the core has loaded; the keys typed meanwhile are kept.
+constexpr std::string_view kLoadingLine = " LOADING...";
 
 std::string Escaped(std::string_view text) {
   std::string out;
@@ -35,22 +38,42 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
-/// The row's place and font as the style sheet reads them: design pixels and points.
-std::string Style(const ControlSpec& row) {
-  std::ostringstream style;
-  style << "--x:" << row.Left << ";--y:" << row.Top << ";--w:" << row.Width << ";--h:" << row.Height
-        << ";--pt:" << row.FontPoints << ";--font:'" << row.FontFamily << '\'';
-  return style.str();
+/// The row's places and font as the style sheet reads them: design pixels and points in the
+/// window, grid cells in the portrait face.
+std::string Rule(const ControlSpec& row) {
+  std::ostringstream rule;
+  rule << "[data-control=" << row.Name << "] { --x: " << row.Left << "; --y: " << row.Top
+       << "; --w: " << row.Width << "; --h: " << row.Height << "; --pt: " << row.FontPoints
+       << "; --font: '" << row.FontFamily << "'; --column: " << row.Portrait.Column
+       << "; --row: " << row.Portrait.Row << "; --span: " << row.Portrait.Span << "; }\n";
+  return rule.str();
 }
 
-/// The attributes every control has: its object name, place and font.
+std::string Rules() {
+  std::ostringstream rules;
+  rules << "\n/* Generated from the control table. */\n.face { --cw: " << kClientWidth
+        << "; --ch: " << kClientHeight << "; --corner: " << kCornerDiameter
+        << "; --columns: " << kPortraitColumns << "; --rows: " << kPortraitRows << "; }\n";
+  for (const ControlSpec& row : kControls) rules << Rule(row);
+  return rules.str();
+}
+
+/// The attributes every control has: its object name, and whether only the window's face has it.
 std::string Common(const ControlSpec& row) {
-  return std::string(" data-control=\"") + row.Name + "\" style=\"" + Style(row) + '"';
+  return std::string(row.Portrait.Span == 0 ? " data-window-only" : "") + " data-control=\"" +
+         row.Name + '"';
 }
 
-/// The accessible name, where the visible caption does not say it already.
+/// The key's content: its caption, and where the caption is a sign, its name in words instead
+/// for assistive technology (the name comes from the content, so no label hides the caption).
+std::string Content(const ControlSpec& row) {
+  if (std::string_view(row.Spoken) == row.Caption) return Escaped(row.Caption);
+  return "<span aria-hidden=\"true\">" + Escaped(row.Caption) +
+         "</span><span class=\"visually-hidden\">" + Escaped(row.Spoken) + "</span>";
+}
+
+/// The accessible name of a control without content.
 std::string Label(const ControlSpec& row) {
-  if (std::string_view(row.Spoken) == row.Caption) return {};
   return " aria-label=\"" + Escaped(row.Spoken) + '"';
 }
 
@@ -60,7 +83,7 @@ std::string Key(const ControlSpec& row) {
   const auto code = static_cast<unsigned char>(KeyOfCaption(row.Caption));
   return std::string("<button type=\"button\" tabindex=\"-1\" class=\"key") +
          (row.Transparent ? " see-through" : "") + "\" data-key=\"" + std::to_string(code) + '"' +
-         Label(row) + Common(row) + '>' + Escaped(row.Caption) + "</button>";
+         Common(row) + '>' + Content(row) + "</button>";
 }
 
 /// The knob on the power switch: here it abandons the calculation, as Esc does.
@@ -71,11 +94,10 @@ std::string Knob(const ControlSpec& row) {
 }
 
 std::string Display(const ControlSpec& row) {
-  const TCalcDlg fresh;
   return "<div id=\"display\" class=\"display\" role=\"textbox\" aria-readonly=\"true\" "
          "aria-label=\"" +
          Escaped(row.Spoken) + "\" tabindex=\"0\" autofocus" + Common(row) + '>' +
-         Escaped(fresh.Edit1.View()) + "</div>";
+         Escaped(kLoadingLine) + "</div>";
 }
 
 std::string Picture(const ControlSpec& row) {
@@ -95,40 +117,54 @@ std::string Control(const ControlSpec& row) {
 
 /// The face: the window's client area, named after its picture, holding one element per row.
 std::string Face() {
-  std::string face = "<div class=\"face\" id=\"face\" role=\"group\" aria-label=\"" +
-                     Escaped(kControls.front().Spoken) +
-                     "\" style=\"--cw:" + std::to_string(kClientWidth) +
-                     ";--ch:" + std::to_string(kClientHeight) +
-                     ";--corner:" + std::to_string(kCornerDiameter) + "\">\n";
+  std::string face =
+      "<div class=\"face\" id=\"face\" role=\"group\" aria-busy=\"true\" aria-label=\"" +
+      Escaped(kControls.front().Spoken) + "\">\n";
   for (const ControlSpec& row : kControls) face += "  " + Control(row) + '\n';
   return face + "</div>";
 }
 
-int Run(const char* templatePath, const char* outputPath) {
-  std::ifstream in(templatePath, std::ios::binary);
-  const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const std::size_t at = page.find(kMarker);
-  if (!in || at == std::string::npos) {
-    std::fprintf(stderr, "quorvel-make-page: no %s in %s\n", kMarker.data(), templatePath);
-    return 1;
+std::optional<std::string> Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in) {
+    std::fprintf(stderr, "quorvel-make-page: cannot read %s\n", path.c_str());
+    return std::nullopt;
   }
-  std::ofstream out(outputPath, std::ios::binary);
-  out << page.substr(0, at) << Face() << page.substr(at + kMarker.size());
+  return text;
+}
+
+bool Write(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
   out.close();
-  if (!out) {
-    std::fprintf(stderr, "quorvel-make-page: cannot write %s\n", outputPath);
+  if (!out) std::fprintf(stderr, "quorvel-make-page: cannot write %s\n", path.c_str());
+  return static_cast<bool>(out);
+}
+
+int Run(const std::string& templatePath, const std::string& stylePath,
+        const std::string& outputDir) {
+  const std::optional<std::string> page = Read(templatePath);
+  const std::optional<std::string> style = Read(stylePath);
+  if (!page || !style) return 1;
+  const std::size_t at = page->find(kMarker);
+  if (at == std::string::npos) {
+    std::fprintf(stderr, "quorvel-make-page: no %s in %s\n", kMarker.data(), templatePath.c_str());
     return 1;
   }
-  return 0;
+  const std::string made = page->substr(0, at) + Face() + page->substr(at + kMarker.size());
+  const bool written =
+      Write(outputDir + "/index.html", made) && Write(outputDir + "/quorvel.css", *style + Rules());
+  return written ? 0 : 1;
 }
 
 }  // namespace
 }  // namespace quorvel::web
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: quorvel-make-page TEMPLATE OUTPUT\n", stderr);
+  if (argc != 4) {
+    std::fputs("usage: quorvel-make-page TEMPLATE STYLE_SHEET OUTPUT_DIRECTORY\n", stderr);
     return 2;
   }
-  return quorvel::web::Run(argv[1], argv[2]);
+  return quorvel::web::Run(argv[1], argv[2], argv[3]);
 }

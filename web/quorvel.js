@@ -147,6 +147,7 @@ export const copiedLine = (line) => (line.startsWith(' ') ? line.slice(1) : line
 export const pastedKeys = (text) => [...text.split(/\r\n|\r|\n/, 1)[0]].map(codeOf);
 
 const EXAMPLE = 'Type a formula, such as NaCl or CuSO4·5H2O.';
+const ERROR_READ_MS = 300; // an Enter sooner than this after the error box opened was not for it
 const SPOKEN_AFTER_MS = 700; // the weight is said once typing pauses, not at every key
 const HISTORY_SIZE = 10;
 
@@ -232,6 +233,55 @@ function formulaDialog({ weigh, typeWeight, place }) {
   };
 }
 
+/** The field that brings up a phone's own keyboard. What it types goes to `type` as keys, as
+ *  typed on a computer's keyboard: a key the browser names arrives as a keydown and takes the
+ *  page's usual path; the text a phone's keyboard puts in arrives as input, and is typed here,
+ *  character by character, the field staying empty. */
+function keyboardField(field, type) {
+  const typeText = (text) => {
+    for (const character of text) type(character === '\n' ? ENTER : codeOf(character));
+  };
+  field.addEventListener('beforeinput', (event) => {
+    if (event.isComposing || event.inputType === 'insertCompositionText') return;
+    event.preventDefault();
+    if (event.inputType.startsWith('delete')) type(BACKSPACE);
+    else if (event.inputType === 'insertLineBreak') type(ENTER);
+    else typeText(event.data ?? event.dataTransfer?.getData('text/plain') ?? '');
+  });
+  // A word composed by the keyboard's suggestions comes whole at its end.
+  field.addEventListener('compositionend', (event) => {
+    typeText(event.data ?? '');
+    field.value = '';
+  });
+  return { field };
+}
+
+/** The notice that a new version of the site has been installed in the background (the service
+ *  worker took over from an earlier one), with a reload that asks first when a calculation is
+ *  under way. `atRest` says whether the calculator is at its main prompt. */
+function updateNotice({ atRest }) {
+  const notice = document.getElementById('update-notice');
+  document.getElementById('update-reload').addEventListener('click', () => {
+    if (atRest() || confirm(RELOAD_QUESTION)) location.reload();
+  });
+  return {
+    register() {
+      const workers = navigator.serviceWorker;
+      if (!workers) return;
+      // The first worker to take the page over is the first install, which is no news.
+      let worker = workers.controller;
+      workers.addEventListener('controllerchange', () => {
+        if (worker) notice.hidden = false;
+        worker = workers.controller;
+      });
+      // The worker's own script is always asked of the server, so a new site is seen at once.
+      workers.register('sw.js', { updateViaCache: 'none' }).catch(() => {}); // offline is a bonus
+    },
+  };
+}
+
+const RELOAD_QUESTION = 'Reload now? The calculation under way will be lost.';
+
 function startPage() {
   const byId = (id) => document.getElementById(id);
   const face = byId('face');
@@ -259,8 +309,8 @@ function startPage() {
     display.scrollLeft = display.scrollWidth; // a long line shows its end, where typing goes
   }
 
-  /** Only answers are announced, not each key: a new node each time, so a repeated question is
-   *  heard again. */
+  /** Only answers and the return to the main prompt are announced, not each key: a new node each
+   *  time, so a repeated question is heard again. */
   function announce(line) {
     spoken.replaceChildren(document.createTextNode(line));
   }
@@ -274,17 +324,26 @@ function startPage() {
     show(core.display);
     if (faulted) {
       showError(core.error, core.pending);
-    } else if (code === ENTER) {
+    } else if (code === ENTER || code === ESCAPE) {
       announce(core.display);
     }
     if (core.helpAsked) openHelp();
   }
 
+  let errorOpened = 0;
   function showError(message, pending) {
     byId('error-message').textContent = message;
     byId('error-waiting').textContent = pending ? `${pending} is still waiting for an answer.` : '';
     errorDialog.showModal();
+    errorOpened = performance.now();
     placeBelowFace(errorDialog);
+  }
+
+  /** An Enter held down, or typed right after the one that raised the error, would close the box
+   *  unread. */
+  function keepErrorOpen(event) {
+    if (event.key !== 'Enter' && event.key !== ' ') return;
+    if (event.repeat || performance.now() - errorOpened < ERROR_READ_MS) event.preventDefault();
   }
 
   /** Below the face where it fits, and never over the display; a box taller than the room
@@ -326,8 +385,10 @@ function startPage() {
     display.focus();
   }
 
-  function onKeyDown(event) {
-    if (event.defaultPrevented) return;
+  const isTool = (node) => node instanceof HTMLButtonElement && !face.contains(node);
+
+  function onKeyDown(event, replayed = false) {
+    if (event.defaultPrevented && !replayed) return;
     if (event.key === 'F1') event.preventDefault(); // never the browser's own help
     if (event.key === 'F2') event.preventDefault();
     // The dialogs take their own keys: OK takes Enter, the formula line its characters, and Esc
@@ -348,6 +409,8 @@ function startPage() {
       openHelp();
       return;
     }
+    // Enter and Space press a focused button ("Formula weight…", "Help"), never the calculator's.
+    if (isTool(event.target) && (event.key === 'Enter' || event.key === ' ')) return;
     const code = keyOfEvent(event);
     if (code === undefined) return;
     event.preventDefault(); // also keeps Enter from pressing whatever button has the focus
@@ -380,30 +443,43 @@ function startPage() {
     const key = event.target.closest('button[data-key]');
     if (!key) return;
     type(Number(key.dataset.key));
-    display.focus(); // typing goes on where the keys were pressed
+    // Typing goes on where the keys were pressed; the phone's keyboard stays up where it was.
+    if (document.activeElement !== typing.field) display.focus();
   });
+  byId('cancel').addEventListener('click', () => type(ESCAPE));
+  byId('help-open').addEventListener('click', openHelp);
   byId('help-close').addEventListener('click', closeHelp);
   byId('formula-open').addEventListener('click', () => formula.open());
+  errorDialog.addEventListener('keydown', keepErrorOpen);
   errorDialog.addEventListener('close', () => display.focus());
   formula.dialog.addEventListener('close', () => display.focus());
 
-  display.focus();
+  const typing = keyboardField(byId('typing'), type);
+  const updates = updateNotice({ atRest: () => !core || core.display === mainPrompt });
+  let mainPrompt = '';
+
+  if (!face.contains(document.activeElement)) display.focus();
+  for (const event of self.quorvelEarly?.() ?? []) {
+    if (event.type === 'keydown') onKeyDown(event, true);
+    else event.target.closest?.('button')?.click();
+  }
   Core.load(fetch(new URL('quorvel.wasm', import.meta.url))).then(
     (loaded) => {
       core = loaded;
+      mainPrompt = core.display;
       show(core.display);
+      face.removeAttribute('aria-busy');
       early.splice(0).forEach(type);
       formula.ready();
       document.documentElement.dataset.state = 'ready';
       performance.mark('quorvel-usable');
+      // Only now what the calculator does not need: the help, and the copy for offline use,
+      // which then takes the files from the browser's cache rather than from the network again.
+      loadHelp();
+      updates.register();
     },
     (error) => showError(`The calculator could not be loaded (${error.message}).`, ''),
   );
-
-  addEventListener('load', () => {
-    navigator.serviceWorker?.register('sw.js').catch(() => {}); // offline is a bonus, not a need
-    loadHelp();
-  });
 }
 
 if (typeof document !== 'undefined') startPage();

@@ -59,8 +59,8 @@ build() {
     return
   fi
   logged "$dir.log" cmake -S . -B "$dir" -G Ninja --toolchain "cmake/toolchains/$arch.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_GUI=OFF -DQUORVEL_BUILD_CURSES=OFF \
-    -DQUORVEL_BUILD_BENCH=OFF &&
+    -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR=ON -DQUORVEL_BUILD_GUI=OFF \
+    -DQUORVEL_BUILD_CURSES=OFF -DQUORVEL_BUILD_BENCH=OFF &&
     logged "$dir.log" cmake --build "$dir" -j2 --target quorvel-term quorvel_extended_tests_all
 }
 

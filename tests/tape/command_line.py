@@ -110,7 +110,7 @@ def case_jsonl():
 def case_since():
     record_preparations()
     tamper("UPDATE record SET utc = '2020-01-01T00:00:00Z' WHERE seq < 3")
-    status, out, _ = run("--tape", "--format", "jsonl", "--since", "2021-06-01")
+    status, out, _ = run("--since=2021-06-01", "--tape", "--format", "jsonl")
     expect(status == 0 and [json.loads(l)["seq"] for l in out.splitlines()] == [3, 4],
            "records from the date on", out)
 
@@ -170,9 +170,10 @@ def case_record_tape_off():
 
 def case_usage():
     for args, message in [(["--tape", "--format", "xml"], "--format is md, csv or jsonl"),
-                          (["--tape", "--since", "soon"], "--since takes a date"),
-                          (["--tape", "--frobnicate"], "--tape takes --format"),
-                          (["--tape-verify", "x"], "--tape-verify takes no arguments"),
+                          (["--tape", "--since=soon"], "--since takes a date"),
+                          (["--tape", "V"], "--tape and --tape-verify take no ANSWERs"),
+                          (["--tape-verify", "--since=2024-01-01"], "go with --tape"),
+                          (["--format=csv", "V"], "go with --tape"),
                           (["--record", "--no-tape", "V"], "--record and --no-tape contradict")]:
         status, _, err = run(*args)
         expect(status == 2 and message in err, f"{args} is refused", status, err)

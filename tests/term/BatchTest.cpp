@@ -80,6 +80,17 @@ TEST(Batch, NoInputNoOutput) {
   EXPECT_EQ(OutputOf(""), "");
 }
 
+// The last line of a file that an editor wrote without a final newline is an answer too; a
+// last line that has its line end gets no second Enter.
+TEST(Batch, LastLineWithoutNewlineIsAnswered) {
+  EXPECT_EQ(OutputOf("V\n5G"), " WT DESIRED ?\n CONC DESIRED ?\n");
+  EXPECT_EQ(OutputOf("V"), " WT DESIRED ?\n");
+  EXPECT_EQ(OutputOf("V\r"), " WT DESIRED ?\n");
+  EXPECT_EQ(OutputOf("V\r\n"), " WT DESIRED ?\n");
+  const std::string traced = RunOn("V", true).Text;
+  EXPECT_EQ(traced.substr(traced.find('\n') + 1, 11), "{\"key\":\"\\r\"");
+}
+
 // An arithmetic error prints its line, the run goes on, and the exit status tells of it.
 TEST(Batch, ExitStatus) {
   struct Case {
@@ -92,7 +103,7 @@ TEST(Batch, ExitStatus) {
       {"error", "W\n1L\n100%\nN\nY\n", false, kExitArithmetic},
       {"error then recovered", "W\n1L\n100%\nN\nY\n\x1bV\n5G\n", false, kExitArithmetic},
       {"error traced", "W\n1L\n100%\nN\nY\n", true, kExitArithmetic},
-      {"error typed, never entered", "W\n1L\n100%\nN\nY", false, kExitOk},
+      {"error in a last line without its newline", "W\n1L\n100%\nN\nY", false, kExitArithmetic},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RunOn(c.Input, c.Trace).Status, c.Status) << c.Name;

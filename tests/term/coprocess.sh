@@ -45,7 +45,7 @@ ask V '{"key":"V",'* '{"key":"\\r",'*  # the pattern's \\ is one backslash
 finish 0
 
 mode=line
-coproc term { exec "$program" --line; }
+coproc term { exec "$program" --line 2>/dev/null; }  # its hint on standard error
 IFS= read -r -t "$timeout" first <&"${term[0]}" || fail "no first display line"
 [[ "$first" == ' FIND V,W,DIL,CNC' ]] || fail "first line '$first'"
 ask W ' VOL DESIRED ?'
@@ -54,5 +54,5 @@ ask 100% ' V=SOLUTION Y/N'
 ask N ' V=SOLVENT Y/N'
 ask Y 'error: Floating point division by zero.' 'V=SOLVENT Y/N is still waiting for an answer.'
 ask $'\e' ' FIND V,W,DIL,CNC'
-finish 0
+finish 3  # the error, as in the batch command
 echo "co-process: batch, trace and line mode answer each line at once"

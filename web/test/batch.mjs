@@ -31,12 +31,21 @@ export function typeBytes(core, bytes, outcome) {
   }
 }
 
+/** The end of the input, whose last bytes were `bytes`: an answer typed without its line end is
+ *  answered, as the batch command answers the last line of a file without a final newline. */
+export function finishInput(core, bytes, outcome) {
+  const last = bytes.length > 0 ? bytes[bytes.length - 1] : LF;
+  if (last !== LF && last !== ENTER) outcome(ENTER, core.press(ENTER));
+}
+
 /** What the batch command prints for `bytes`: after each Enter the display line, or the error. */
 export function batchOutput(core, bytes) {
   let out = '';
-  typeBytes(core, bytes, (key, faulted) => {
+  const print = (key, faulted) => {
     if (key === ENTER) out += `${faulted ? `error: ${core.error}` : core.display}\n`;
-  });
+  };
+  typeBytes(core, bytes, print);
+  finishInput(core, bytes, print);
   return Buffer.from(out, 'latin1');
 }
 

@@ -6,10 +6,21 @@ import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { chromium } from 'playwright-core';
 
-/** Serves `dir` with Python's static file server on 127.0.0.1 and a free port. */
+/** Serves `dir` with Python's static file server on 127.0.0.1 and a free port. `served` lists
+ *  the answers it gave, from its log: { path, status }. */
 export async function serveSite(dir) {
   const args = ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir];
-  const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'ignore'] });
+  const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  const served = [];
+  let log = '';
+  server.stderr.on('data', (chunk) => {
+    const lines = (log + chunk).split('\n');
+    log = lines.pop();
+    for (const line of lines) {
+      const [, path, status] = /"GET (\S+) HTTP\/[\d.]+" (\d+)/.exec(line) ?? [];
+      if (path) served.push({ path, status: Number(status) });
+    }
+  });
   const port = await new Promise((resolve, reject) => {
     let seen = '';
     server.stdout.on('data', (chunk) => {
@@ -21,6 +32,7 @@ export async function serveSite(dir) {
   });
   return {
     url: `http://127.0.0.1:${port}/`,
+    served,
     async stop() {
       if (server.exitCode === null && server.signalCode === null) {
         server.kill();

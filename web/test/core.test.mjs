@@ -9,7 +9,7 @@ import { describe, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import { Core } from '../quorvel.js';
-import { batchOutput, loadCore, runNative, typeBytes } from './batch.mjs';
+import { batchOutput, finishInput, loadCore, runNative, typeBytes } from './batch.mjs';
 import { keySequence, randomSource } from './keysequences.mjs';
 import { goldenDir, nativeBuild, quorvelTerm, webBuild } from './paths.mjs';
 
@@ -56,7 +56,7 @@ describe('the module beside quorvel-term on random key sequences', () => {
       let line = 0;
       core.reset();
       for (const [number, sequence] of sequences.entries()) {
-        typeBytes(core, Buffer.concat([ESCAPE, sequence]), (key, faulted) => {
+        const compare = (key, faulted) => {
           const native = JSON.parse(lines[line++]);
           const ours = {
             display: core.display,
@@ -69,7 +69,10 @@ describe('the module beside quorvel-term on random key sequences', () => {
             assert.deepEqual(ours, theirs, `run ${index}, sequence ${number} ${keys}, key ${key}`);
           }
           ++keys;
-        });
+        };
+        const typed = Buffer.concat([ESCAPE, sequence]);
+        typeBytes(core, typed, compare);
+        if (number === sequences.length - 1) finishInput(core, typed, compare);
       }
       assert.equal(line, lines.length - 1, `run ${index}: the native command typed other keys`);
     }

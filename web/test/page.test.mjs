@@ -3,7 +3,7 @@
 // read by a screen reader's rules (focus, live region, roles), copied and pasted, reloaded with
 // the network gone, and scanned for accessibility faults.
 import assert from 'node:assert/strict';
-import { mkdir, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -15,6 +15,8 @@ import { siteDir, sourceDir, webBuild } from './paths.mjs';
 const MAIN_PROMPT = ' FIND V,W,DIL,CNC';
 const screenshots = path.join(webBuild, 'screenshots');
 const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+// axe's own set, and the WCAG 2.2 target size, which it leaves out unless asked.
+const AXE_OPTIONS = { rules: { 'target-size': { enabled: true } } };
 
 /** The worked examples of the help document: the answers in order and the display after them. */
 async function workedExamples() {
@@ -68,6 +70,7 @@ async function open(t, { width = 1280, height = 800, url = site.url, ...options 
 }
 
 const display = (page) => page.textContent('#display');
+const PHONE_CONTEXT = { viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true };
 const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
 const box = (page, selector) => page.locator(selector).boundingBox();
 
@@ -86,11 +89,14 @@ describe('the face', () => {
   test('41 keys with the window captions and spoken names, the knob and the display', async (t) => {
     const page = await open(t);
     assert.equal(await page.locator('button.key').count(), 41);
+    // The caption shows; a key whose caption is a sign has a name of its own in words.
+    const caption = (key) =>
+      key.evaluate((button) => button.querySelector('[aria-hidden]')?.textContent ?? button.textContent);
     const captions = { '?': '?', '%': '%', '.': '.', '\r': 'Enter', Q: 'Q', 7: '7' };
-    for (const [character, caption] of Object.entries(captions)) {
-      assert.equal(await keyButton(page, character).textContent(), caption, character);
+    for (const [character, shown] of Object.entries(captions)) {
+      assert.equal(await caption(keyButton(page, character)), shown, character);
     }
-    assert.equal(await keyButton(page, 'Backspace').textContent(), '<-');
+    assert.equal(await caption(keyButton(page, 'Backspace')), '<-');
     assert.equal(await page.getByRole('button', { name: 'close', exact: true }).count(), 1);
     assert.equal(await display(page), MAIN_PROMPT);
     assert.equal(await focused(page), 'display', 'the display has the focus at load');
@@ -98,9 +104,11 @@ describe('the face', () => {
     assert.equal(await textbox.getAttribute('aria-readonly'), 'true');
   });
 
-  for (const [width, height] of [[320, 640], [360, 740], [1280, 800]]) {
-    test(`at ${width} px the controls keep their places; nothing scrolls sideways`, async (t) => {
-      const page = await open(t, { width, height });
+  const PHONE = { hasTouch: true, isMobile: true };
+
+  for (const [width, height] of [[1280, 800], [740, 360], [568, 320]]) {
+    test(`at ${width} x ${height} the window's face keeps its places, whole and not sideways`, async (t) => {
+      const page = await open(t, { width, height, ...(width < 1000 ? PHONE : {}) });
       const { places, overflow } = await page.evaluate(() => {
         const face = document.getElementById('face').getBoundingClientRect();
         const scale = face.width / 461;
@@ -119,9 +127,97 @@ describe('the face', () => {
       assert.ok(overflow <= 0, `the page is ${overflow} px too wide`);
       const face = await box(page, '#face');
       assert.ok(Math.abs(face.width / face.height - 461 / 176) < 0.01, 'the face keeps its shape');
-      await page.screenshot({ path: path.join(screenshots, `face-${width}.png`) });
+      assert.ok(face.y + face.height <= height, 'the whole face is in view');
+      await page.screenshot({ path: path.join(screenshots, `face-${width}x${height}.png`) });
     });
   }
+
+  /** Every key's size and label, the display's text size, and how far the page reaches. */
+  const measure = (page) =>
+    page.evaluate(() => {
+      const size = (element) => {
+        const r = element.getBoundingClientRect();
+        const font = parseFloat(getComputedStyle(element).fontSize);
+        return { width: r.width, height: r.height, bottom: r.bottom, right: r.right, font };
+      };
+      const keys = [...document.querySelectorAll('#face button.key')].map((key) => ({
+        name: key.getAttribute('aria-label') ?? key.textContent,
+        digit: Number(getComputedStyle(key).getPropertyValue('--pt')) === 10,
+        ...size(key),
+      }));
+      return {
+        keys,
+        display: size(document.getElementById('display')),
+        wide: document.documentElement.scrollWidth - innerWidth,
+      };
+    });
+
+  for (const [width, height] of [[360, 740], [320, 568], [360, 640]]) {
+    test(`at ${width} x ${height} in portrait the keys are sized for a thumb`, async (t) => {
+      const page = await open(t, { width, height, ...PHONE });
+      const { keys, display: shown, wide } = await measure(page);
+      assert.equal(keys.length, 41);
+      assert.ok(wide <= 0, `the page is ${wide} px too wide`);
+      for (const key of keys) {
+        const { name, width: w, height: h, font } = key;
+        const least = key.digit || name === 'Enter' ? [44, 44] : [32, 44];
+        assert.ok(w >= least[0] && h >= least[1], `${name} is ${w} x ${h}`);
+        assert.ok(font >= 16, `${name}'s label is ${font} px`);
+        assert.ok(key.right <= width, `${name} reaches ${key.right}`);
+      }
+      assert.ok(shown.font >= 20, `the display's text is ${shown.font} px`);
+      const lowest = Math.max(shown.bottom, ...keys.map((key) => key.bottom));
+      if (height === 640) assert.ok(lowest <= 640, `the keys reach down to ${lowest} px`);
+      await page.screenshot({ path: path.join(screenshots, `face-${width}x${height}.png`) });
+    });
+  }
+
+  test('on a touch screen, Cancel and Help are beside "Formula weight…"', async (t) => {
+    const page = await open(t, { width: 360, height: 740, ...PHONE });
+    const cancel = page.getByRole('button', { name: 'Cancel', exact: true });
+    const help = page.getByRole('button', { name: 'Help', exact: true });
+    for (const button of [cancel, help, page.getByRole('button', { name: 'Formula weight…' })]) {
+      const { width, height } = await button.boundingBox();
+      assert.ok(width >= 44 && height >= 44, `${width} x ${height}`);
+    }
+    for (const character of 'V\r5G') await keyButton(page, character).tap();
+    await cancel.tap();
+    assert.equal(await display(page), MAIN_PROMPT);
+    assert.equal(await page.textContent('#spoken'), MAIN_PROMPT, 'the main prompt is announced');
+    await help.tap();
+    const panel = page.getByRole('complementary', { name: 'Quorvel Help' });
+    await panel.getByRole('heading', { name: 'Worked examples' }).waitFor();
+    await panel.getByRole('button', { name: 'Close' }).tap();
+    await panel.waitFor({ state: 'hidden' });
+    assert.equal(await display(page), MAIN_PROMPT);
+  });
+
+  test('without a touch screen there are no Cancel and Help buttons: Esc and F1 do it', async (t) => {
+    const page = await open(t);
+    assert.equal(await page.getByRole('button', { name: 'Cancel', exact: true }).count(), 0);
+    assert.equal(await page.getByRole('button', { name: 'Help', exact: true }).count(), 0);
+  });
+
+  test("the phone's keyboard types through the same keys: comma, Backspace, Enter", async (t) => {
+    const page = await open(t, { width: 360, height: 740, ...PHONE });
+    const field = page.getByRole('textbox', { name: "Type with the phone's keyboard" });
+    await field.tap();
+    assert.equal(await focused(page), 'typing');
+    // A phone's keyboard puts text in without naming keys; a computer's names them.
+    await page.keyboard.insertText('v');
+    await page.keyboard.press('Enter');
+    assert.equal(await display(page), ' WT DESIRED ?');
+    await page.keyboard.insertText('5,5gx');
+    await page.keyboard.press('Backspace');
+    assert.equal(await display(page), ' 5.5G');
+    assert.equal(await field.inputValue(), '', 'the field stays empty');
+    await page.keyboard.press('Enter');
+    assert.equal(await display(page), ' CONC DESIRED ?');
+    await keyButton(page, '1').tap();
+    assert.equal(await focused(page), 'typing', 'a tapped key leaves the keyboard up');
+    await page.keyboard.type('m\n58.44\n');
+    assert.equal(await display(page), ' 94.1136208077ML');
+  });
 });
 
 describe('the worked examples of the help', async () => {
@@ -195,6 +291,11 @@ describe('keys as in the window', () => {
     await page.keyboard.press('Enter');
     assert.equal(await spoken.textContent(), ' CONC DESIRED ?');
     assert.equal(await page.locator('#display').getAttribute('aria-live'), null);
+    await page.keyboard.press('Escape');
+    assert.equal(await spoken.textContent(), MAIN_PROMPT, 'Esc announces the main prompt');
+    await typeAnswers(page, ['V']);
+    await page.getByRole('button', { name: 'close', exact: true }).click();
+    assert.equal(await spoken.textContent(), MAIN_PROMPT, 'and so does the knob');
   });
 
   test('Ctrl+C copies the line without its blank; Ctrl+V types the first line', async (t) => {
@@ -232,6 +333,7 @@ describe('the error dialog', () => {
     const covered = overlap(await dialog.boundingBox(), await box(page, '#display'));
     assert.ok(!covered, 'the dialog leaves the display visible');
     await page.screenshot({ path: path.join(screenshots, 'error-1280.png') });
+    await page.waitForTimeout(350);
     await page.keyboard.press('Enter');
     await dialog.waitFor({ state: 'hidden' });
     assert.equal(await focused(page), 'display');
@@ -244,6 +346,20 @@ describe('the error dialog', () => {
     assert.equal(await focused(page), 'display');
     await typeAnswers(page, ['N']);
     assert.equal(await display(page), ' V=SOLUTION Y/N', 'the same question took a new answer');
+  });
+
+  test('the Enter that raised it, and one right after, leave it open', async (t) => {
+    const page = await open(t);
+    await typeAnswers(page, ['W', '1L', '100%', 'N', 'Y']);
+    const dialog = page.getByRole('alertdialog');
+    await dialog.waitFor();
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+    assert.equal(await dialog.isVisible(), true, 'an Enter within 300 ms is not read as OK');
+    await page.waitForTimeout(350);
+    await page.keyboard.press('Enter');
+    await dialog.waitFor({ state: 'hidden' });
+    assert.equal(await display(page), ' Y');
   });
 });
 
@@ -333,6 +449,41 @@ describe('the formula dialog', () => {
     assert.equal(await display(page), ' FORMULA WT ?');
   });
 
+  test('"Formula weight…" opens from the keyboard: Enter or Space, never answering', async (t) => {
+    const page = await open(t);
+    await typeAnswers(page, ['V', '5G', '0.1M']);
+    await page.keyboard.type('58');
+    for (const key of ['Enter', ' ']) {
+      await page.keyboard.press('Tab');
+      assert.equal(await focused(page), 'formula-open');
+      await page.keyboard.press(key);
+      await dialogOf(page).waitFor();
+      await page.keyboard.press('Escape');
+      await dialogOf(page).waitFor({ state: 'hidden' });
+      assert.equal(await display(page), ' 58', `${key} typed nothing into the calculator`);
+    }
+  });
+
+  for (const [width, height] of [[740, 360], [568, 320]]) {
+    test(`on a phone held sideways (${width} x ${height}), "Type it" stays in view`, async (t) => {
+      const page = await open(t, { width, height, hasTouch: true, isMobile: true });
+      await page.getByRole('button', { name: 'Formula weight…' }).tap();
+      await lineOf(page).fill('K4[Fe(CN)6]·3H2O');
+      await page.locator('#formula-composition').waitFor();
+      const typeIt = dialogOf(page).getByRole('button', { name: 'Type it' });
+      const button = await typeIt.boundingBox();
+      assert.ok(button.y >= 0 && button.y + button.height <= height, `at ${button.y}`);
+      const hit = await page.evaluate(
+        ({ x, y }) => document.elementFromPoint(x, y)?.id,
+        { x: button.x + button.width / 2, y: button.y + button.height / 2 },
+      );
+      assert.equal(hit, 'formula-type', 'nothing lies over it');
+      await page.screenshot({ path: path.join(screenshots, `formula-${width}x${height}.png`) });
+      await typeIt.tap();
+      assert.equal(await display(page), ' 422.391');
+    });
+  }
+
   test('the weight is said politely once typing pauses, not at every key', async (t) => {
     const page = await open(t);
     await page.clock.install();
@@ -410,11 +561,9 @@ describe('the help', () => {
   });
 });
 
-test('a reload with the network gone still works', async (t) => {
-  const own = await serveSite(siteDir);
-  t.after(() => own.stop());
-  const page = await open(t, { url: own.url, serviceWorkers: 'allow' });
-  await page.evaluate(async () => {
+/** Until the service worker holds the site and answers the page's requests. */
+const untilControlled = (page) =>
+  page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller) {
       await new Promise((resolve) => {
@@ -422,6 +571,12 @@ test('a reload with the network gone still works', async (t) => {
       });
     }
   });
+
+test('a reload with the network gone still works', async (t) => {
+  const own = await serveSite(siteDir);
+  t.after(() => own.stop());
+  const page = await open(t, { url: own.url, serviceWorkers: 'allow' });
+  await untilControlled(page);
   await own.stop();
   await page.reload();
   await page.waitForSelector('html[data-state=ready]');
@@ -451,7 +606,31 @@ describe('loading', () => {
       await route.continue();
     });
     await page.keyboard.type('V\n5g');
-    assert.equal(await display(page), MAIN_PROMPT, 'the page shows the first line at once');
+    assert.equal(await display(page), ' LOADING...', 'the display says it is loading');
+    release();
+    await page.waitForSelector('html[data-state=ready]');
+    assert.equal(await display(page), ' 5G');
+    await page.keyboard.press('Enter');
+    assert.equal(await display(page), ' CONC DESIRED ?');
+  });
+
+  test('keys typed and tapped before the script has run are kept', async (t) => {
+    const context = await browser.newContext({ serviceWorkers: 'block', ...PHONE_CONTEXT });
+    t.after(() => context.close());
+    const page = await context.newPage();
+    let release;
+    const held = new Promise((resolve) => {
+      release = resolve;
+    });
+    await page.route('**/quorvel.js', async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(site.url, { waitUntil: 'commit' });
+    await page.locator('#face').waitFor();
+    await page.keyboard.type('V\n');
+    await keyButton(page, '5').tap();
+    await page.keyboard.type('g');
     release();
     await page.waitForSelector('html[data-state=ready]');
     assert.equal(await display(page), ' 5G');
@@ -463,6 +642,111 @@ describe('loading', () => {
     const page = await openWithCore(t, (route) => route.fulfill({ status: 404, body: '' }));
     await page.getByRole('alertdialog').waitFor();
     assert.match(await page.textContent('#error-message'), /^The calculator could not be loaded/);
+  });
+});
+
+describe('the content security policy', () => {
+  /** The policy the page carries, also sent by the server as a header. */
+  async function policyOf(t) {
+    const page = await open(t);
+    return page.getAttribute('meta[http-equiv=Content-Security-Policy]', 'content');
+  }
+
+  test('is strict: only the site itself, no inline script, no eval', async (t) => {
+    const policy = await policyOf(t);
+    const directives = Object.fromEntries(
+      policy.split(';').map((directive) => {
+        const [name, ...values] = directive.trim().split(/\s+/);
+        return [name, values];
+      }),
+    );
+    assert.deepEqual(directives['default-src'], ["'self'"]);
+    assert.deepEqual(directives['script-src'], ["'self'", "'wasm-unsafe-eval'"]);
+    assert.ok(!/'unsafe-inline'|'unsafe-eval'|data:|\*/.test(policy), policy);
+  });
+
+  for (const header of [false, true]) {
+    test(`the page works under it${header ? ', also sent as a header' : ''}`, async (t) => {
+      const policy = await policyOf(t);
+      const context = await browser.newContext({ serviceWorkers: 'block' });
+      t.after(() => context.close());
+      if (header) {
+        await context.route('**/*', async (route) => {
+          const response = await route.fetch();
+          const headers = { ...response.headers(), 'content-security-policy': policy };
+          await route.fulfill({ response, headers });
+        });
+      }
+      const page = await context.newPage();
+      const errors = [];
+      page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.goto(site.url);
+      await page.waitForSelector('html[data-state=ready]');
+      await typeAnswers(page, ['V', '5G', '0.1M']);
+      await page.keyboard.press('F2');
+      await page.keyboard.type('NaCl');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Enter');
+      assert.equal(await display(page), ' 855.5783709788ML');
+      await page.keyboard.press('F1');
+      await page.getByRole('heading', { name: 'Worked examples' }).waitFor();
+      assert.deepEqual(errors, [], 'nothing the page does is refused');
+      // What the policy forbids is refused: an inline script, and a text run as code.
+      const refused = await page.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const seen = [];
+            addEventListener('securitypolicyviolation', (event) => seen.push(event.effectiveDirective));
+            const script = document.createElement('script');
+            script.textContent = 'document.title = "inline"';
+            document.head.append(script);
+            setTimeout('document.title = "evaluated"', 0);
+            setTimeout(() => resolve({ seen: [...new Set(seen)].sort(), title: document.title }), 200);
+          }),
+      );
+      assert.deepEqual(refused, { seen: ['script-src', 'script-src-elem'], title: 'Quorvel' });
+    });
+  }
+});
+
+describe('a new version of the site', () => {
+  test('installed in the background, it is said; the reload asks first mid-calculation', async (t) => {
+    const copy = await mkdtemp(path.join(tmpdir(), 'quorvel-site-'));
+    await cp(siteDir, copy, { recursive: true });
+    const own = await serveSite(copy);
+    t.after(async () => {
+      await own.stop();
+      await rm(copy, { recursive: true, force: true });
+    });
+    const page = await open(t, { url: own.url, serviceWorkers: 'allow' });
+    await untilControlled(page);
+    const notice = page.getByRole('status').getByText('A new version of Quorvel is installed.');
+    assert.equal(await notice.isVisible(), false, 'the first install is no news');
+
+    const index = path.join(copy, 'index.html');
+    const newer = (await readFile(index, 'utf8')).replace('<title>', '<meta name="build" content="newer"><title>');
+    await writeFile(index, newer);
+    const worker = path.join(copy, 'sw.js');
+    await writeFile(worker, (await readFile(worker, 'utf8')).replace(/quorvel-(\w+)/, 'quorvel-$1-newer'));
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await notice.waitFor();
+
+    await typeAnswers(page, ['V']);
+    await page.keyboard.type('5');
+    let asked = '';
+    page.once('dialog', (dialog) => {
+      asked = dialog.message();
+      dialog.dismiss();
+    });
+    await page.getByRole('button', { name: 'Reload' }).click();
+    assert.match(asked, /^Reload now\?/);
+    assert.equal(await display(page), ' 5', 'kept when the answer is no');
+    page.once('dialog', (dialog) => dialog.accept());
+    await Promise.all([page.waitForEvent('load'), page.getByRole('button', { name: 'Reload' }).click()]);
+    await page.waitForSelector('html[data-state=ready]');
+    const build = await page.getAttribute('meta[name=build]', 'content').catch(() => null);
+    assert.equal(build, 'newer', 'one reload brings the new page');
   });
 });
 
@@ -507,18 +791,31 @@ describe('accessibility (axe-core)', () => {
       await page.getByRole('alertdialog').waitFor();
     },
   };
+  const screens = { 360: PHONE_CONTEXT, 740: { ...PHONE_CONTEXT, viewport: { width: 740, height: 360 } } };
+  const axeSource = readFile(axeScript, 'utf8');
   for (const [name, reach] of Object.entries(states)) {
-    for (const width of [360, 1280]) {
-      test(`${name} at ${width} px has no violations`, async (t) => {
-        const page = await open(t, { width, height: 800 });
+    for (const width of [360, 740, 1280]) {
+      test(`${name} at ${width} px has no violations; its controls leave nothing to check`, async (t) => {
+        const page = await open(t, screens[width] ?? { width, height: 800 });
         await reach(page);
-        await page.addScriptTag({ path: axeScript });
-        const violations = await page.evaluate(async () => (await window.axe.run()).violations);
-        const found = violations.map((violation) => {
-          const where = violation.nodes.map((node) => node.target.join(' ')).join(', ');
-          return `${violation.id}: ${violation.help} (${where})`;
-        });
-        assert.deepEqual(found, []);
+        await page.evaluate(await axeSource); // past the page's policy, which allows no such script
+        // Left to check are only what axe cannot judge outside the calculator's controls, such
+        // as the contrast of text scrolled under another element.
+        const { violations, incomplete } = await page.evaluate(async (options) => {
+          const results = await window.axe.run(options);
+          const onFace = (node) => document.querySelector(node.target[0])?.closest('#face, .tools');
+          const ofFace = results.incomplete
+            .map((result) => ({ ...result, nodes: result.nodes.filter(onFace) }))
+            .filter((result) => result.nodes.length > 0);
+          return { violations: results.violations, incomplete: ofFace };
+        }, AXE_OPTIONS);
+        const said = (results) =>
+          results.map((result) => {
+            const where = result.nodes.map((node) => node.target.join(' ')).join(', ');
+            return `${result.id}: ${result.help} (${where})`;
+          });
+        assert.deepEqual(said(violations), []);
+        assert.deepEqual(said(incomplete), [], 'the keys and tools are judged');
       });
     }
   }
