@@ -3,7 +3,7 @@
 // read by a screen reader's rules (focus, live region, roles), copied and pasted, reloaded with
 // the network gone, and scanned for accessibility faults.
 import assert from 'node:assert/strict';
-import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdir, mkdtemp, readFile, rm, utimes, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -729,6 +729,9 @@ describe('a new version of the site', () => {
     await writeFile(index, newer);
     const worker = path.join(copy, 'sw.js');
     await writeFile(worker, (await readFile(worker, 'utf8')).replace(/quorvel-(\w+)/, 'quorvel-$1-newer'));
+    // Dated later than anything served so far: the server's dates count whole seconds.
+    const later = new Date(Date.now() + 5000);
+    for (const file of [index, worker]) await utimes(file, later, later);
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
     await notice.waitFor();
 
