@@ -150,6 +150,30 @@ const RecordCase kCases[] = {
     {"EscAtMainPromptAndResult",
      "~V\n1G\n1W\n~\n",
      {"V: WT DESIRED ? 1G = 1 g; CONC DESIRED ? 1W = 1 % w/v; => ok  100ML = 100 mL"}},
+    {"UnitWordMillimolar",
+     "W\n100ML\n10mM\n58.44\n",
+     {"W: VOL DESIRED ? 100ML = 0.1 L; CONC DESIRED ? 10MM = 0.01 mol/L; FORMULA WT ? 58.44 = "
+      "58.44 g/mol; => ok  58.44MG = 58.44 mg"}},
+    {"UnitWordMilligramsPerMillilitreAtOnce",
+     "V\n5G\n2mg/mL\n",
+     {"V: WT DESIRED ? 5G = 5 g; CONC DESIRED ? 2MGML = 0.2 % w/v; => ok  2.5L = 2.5 L"}},
+    {"MicroSignAndUnitWordsInADilution",
+     "D\nY\n10ML\n5\xB5M\n1mM\n",
+     {"D: F DIL VOL Y/N Y = Y; VOL DESIRED ? 10ML = 0.01 L; CONC DESIRED ? 5UM = 0.000005 mol/L; "
+      "ORIG CONC ? 1MM = 0.001 mol/L; => ok  50UL = 50 µL"}},
+    {"UnitWordRefusedKeepsTheNumber",
+     "W\n1L\n5mg\nW\n",
+     {"W: VOL DESIRED ? 1L = 1 L; CONC DESIRED ? 5MG; M,N,%,WV,PPM,IPPM W = 5 % w/v; => ok  50G = "
+      "50 g"}},
+    {"MicrogramsAndPpbInTheVolumeCommand",
+     "V\n50mcg\n500PPB\nY\n1\n",
+     {"V: WT DESIRED ? 50MCG = 0.00005 g; CONC DESIRED ? 500PPB = 0.00005 % w/w; V=SOLUTION Y/N Y "
+      "= Y; D FINAL SOLUTION 1 = 1 g/mL; => ok  100ML = 100 mL"}},
+    {"PpbInADilution",
+     "D\nY\n1L\n500PPB\n1%\n1\n1\n",
+     {"D: F DIL VOL Y/N Y = Y; VOL DESIRED ? 1L = 1 L; CONC DESIRED ? 500PPB = 0.5 ppm; ORIG CONC "
+      "? 1% = 1 % w/w; D ORIG SOLUTION 1 = 1 g/mL; D FINAL SOLUTION 1 = 1 g/mL; => ok  50UL = 50 "
+      "µL"}},
     {"LowerCaseAndComma",
      "v\n5g\n0,1m\n58,44\n",
      {"V: WT DESIRED ? 5G = 5 g; CONC DESIRED ? 0.1M = 0.1 mol/L; FORMULA WT ? 58.44 = 58.44 "
