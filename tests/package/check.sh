@@ -3,8 +3,10 @@
 # finds no error and no warning, the desktop entry passes desktop-file-validate, the programs
 # carry the hardening flags (hardening-check, from devscripts), the terminal calculator's
 # package needs neither Qt nor X, and its manual page keeps the lines of its --help apart.
+# Usage: check.sh BUILD hardened|not-hardened
 set -euo pipefail
 build=$(cd "$1" && pwd)
+hardened=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -28,6 +30,10 @@ for deb in "$work"/*.deb; do
   dpkg-deb -x "$deb" "$work/$name"
   # Control-flow protection is left out: the compiler's x86 instrumentation is not what the
   # check looks for, and Debian's own checks leave it out too.
+  if [[ $hardened != hardened ]]; then
+    echo "hardening-check: left out, this build has no hardening flags (QUORVEL_HARDEN=OFF)"
+    continue
+  fi
   hardening-check --nocfprotection "$work/$name"/usr/bin/* >"$work/$name.hardening" || {
     cat "$work/$name.hardening"
     fail "$name: a program lacks a hardening flag"
