@@ -6,22 +6,13 @@
 #include <algorithm>
 #include <string>
 
+#include "FaceTexts.h"
+
 namespace quorvel::term {
 namespace {
 
 constexpr std::string_view kTitle = "Quorvel";
 constexpr std::string_view kOkKey = "[ OK ]";
-
-// The keys that leave, help, weigh a formula and start over, in the longest wording that fits
-// the width; down to 40 columns every one is named.
-constexpr std::string_view kHints[] = {
-    "Esc: start over  F1: help  F2: formula weight  Ctrl-D or F10: quit",
-    "Esc: start over  F1: help  F2: formula  F10: quit",
-    "Esc: clear  F1: help  F2: formula  F10: quit",
-    "Esc:clear  F1:help  F2:formula  F10:quit",
-    "Esc: clear  F1: help  F10: quit",
-    "F1: help  F10: quit",
-};
 
 void Text(int row, int column, std::string_view text) {
   mvaddnstr(row, column, text.data(), static_cast<int>(text.size()));
@@ -59,7 +50,7 @@ std::string_view Fitting(std::span<const std::string_view> wordings, int width) 
 }
 
 std::string_view FaceHint(int width) {
-  return Fitting(kHints, width);
+  return Fitting(kFaceKeyHints, width);
 }
 
 void Face::Paint(std::string_view display) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "FaceTexts.h"
 #include "HelpRender.h"
 #include "KeyInput.h"
 
@@ -13,12 +14,6 @@ namespace quorvel::term {
 namespace {
 
 constexpr std::string_view kTitle = " Quorvel help";
-// The footer, in the longest wording that fits the width.
-constexpr std::string_view kFooters[] = {
-    " Up/Down PgUp/PgDn: scroll   q or Esc: back to the calculator",
-    " Up/Down PgUp/PgDn: scroll  q/Esc: back",
-    " q or Esc: back",
-};
 constexpr int kMargin = 1;
 
 void Bar(int row, std::string_view text) {
@@ -84,10 +79,10 @@ constexpr Move kMoves[] = {
 }  // namespace
 
 std::string_view HelpFooter(int width) {
-  for (std::string_view footer : kFooters) {
+  for (std::string_view footer : kHelpKeyHints) {
     if (static_cast<int>(footer.size()) <= width) return footer;
   }
-  return kFooters[std::size(kFooters) - 1];
+  return kHelpKeyHints.back();
 }
 
 ModalEnd ShowHelp(std::string_view markdown, std::string_view topic) {

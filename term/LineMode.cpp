@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "ExitStatus.h"
+#include "FaceTexts.h"
 #include "HelpFiles.h"
 #include "HelpRender.h"
 #include "KeyFeed.h"
