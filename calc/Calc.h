@@ -83,11 +83,16 @@ class TCalcDlg {
   TCalcDlg();
 
   /// The one key handler. `caption` is a keypad caption ("7", "<-", "Enter", ...) or the
-  /// one-character text of a typed character, in ISO 8859-1: a comma is the point key, and the
-  /// Escape character abandons whatever is under way (ResetCalculator). Throws FloatError when
-  /// the formula of an accepted Enter faults; Edit1 then keeps the line it showed before the key.
-  /// Faces call it through Press (Press.h).
+  /// one-character text of a typed character, in ISO 8859-1: a comma is the point key, the micro
+  /// sign types U, and the Escape character abandons whatever is under way (ResetCalculator).
+  /// Throws FloatError when the formula of an accepted Enter faults; Edit1 then keeps the line it
+  /// showed before the key. Faces call it through Press (Press.h).
   void SpeedButton1Click(std::string_view caption);
+  /// Types `keys` (one-character captions) in place of the answer being typed, or of the result
+  /// shown: the entry starts afresh, as right after a question, then each key is typed. A formula
+  /// weight handed over while "58" was typed thus reads 58.440, not 5858.440. Empty `keys` change
+  /// nothing. Throws as SpeedButton1Click does. Faces call it through PressAnswer (Press.h).
+  void ReplaceAnswer(std::string_view keys);
 
   /// The display line: Sign, Digits and Letters joined. Rewritten after every key.
   ShortString<46> Edit1;

@@ -8,6 +8,7 @@ namespace {
 constexpr char kBackspace = '\b';
 constexpr char kEnter = '\r';
 constexpr char kEscape = '\x1b';
+constexpr char kMicroSign = '\xb5';  // ISO 8859-1, and the last byte of the sign in UTF-8
 
 char KeyOf(std::string_view caption) {
   if (caption == "Enter") return kEnter;
@@ -16,6 +17,8 @@ char KeyOf(std::string_view caption) {
   if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   // Keyboards of comma locales type the decimal separator as a comma: it is the point key.
   if (c == ',') c = '.';
+  // 5µL is five microlitres: the micro sign is the micro letter of the unit tables.
+  if (c == kMicroSign) c = 'U';
   return c;
 }
 
@@ -41,6 +44,14 @@ void TCalcDlg::SpeedButton1Click(std::string_view caption) {
     KeyLetter(key);
   }
   ComposeDisplay();
+}
+
+void TCalcDlg::ReplaceAnswer(std::string_view keys) {
+  if (keys.empty()) return;
+  EntryState = entry::kFresh;  // the next key begins the entry, as after a question
+  Digits.Clear();
+  Sign = ' ';
+  for (const char key : keys) SpeedButton1Click(std::string_view(&key, 1));
 }
 
 void TCalcDlg::BeginNumber() {

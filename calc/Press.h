@@ -20,4 +20,8 @@ constexpr char KeyOfCaption(std::string_view caption) {
 /// display then keeps the line it showed before the key), or nothing.
 std::optional<FloatFault> Press(TCalcDlg& calc, char byte);
 
+/// Types `keys` in place of the answer being typed (TCalcDlg::ReplaceAnswer): how a face hands
+/// over a formula weight. Returns the fault a key raised, or nothing.
+std::optional<FloatFault> PressAnswer(TCalcDlg& calc, std::string_view keys);
+
 }  // namespace quorvel

@@ -3,13 +3,26 @@
 #include "Arith.h"
 #include "Calc.h"
 #include "Kinds.h"
+#include "UnitWords.h"
 
 namespace quorvel {
+namespace {
+
+// An answer's kind is taken unless it is refused; then a word's divisor scales the number held in
+// `field`, before anything else is done with it.
+bool AcceptKind(const ConcReading& reading, double& field) {
+  if (reading.Refused || !IsKind(reading.Letter)) return false;
+  if (reading.Divisor != 1.0) field = Store(X(field) / X(reading.Divisor));
+  return true;
+}
+
+}  // namespace
 
 void TCalcDlg::StepConcDesired() {
   if (Conc == kNotEntered) ReadEntry(Conc);
   Digits.Clear();
-  ConcUnit = FirstLetter();
+  const ConcReading reading = ReadConcWord(Letters.View());
+  ConcUnit = reading.Letter;
   // Every path of the volume command divides by the desired concentration: a 0 here would trap
   // the user in a division error that no answer can leave, so it is refused like other zeros.
   if (Mode == modes::kFindVolume && Conc == 0.0) {
@@ -17,7 +30,7 @@ void TCalcDlg::StepConcDesired() {
     Conc = kNotEntered;
     return;
   }
-  if (!IsKind(ConcUnit)) {
+  if (!AcceptKind(reading, Conc)) {
     AskFor(Str::ConcKinds, steps::kConcDesired);
     return;
   }
@@ -62,8 +75,9 @@ void TCalcDlg::StepConcDesired() {
 
 void TCalcDlg::StepOrigConc() {
   if (!TakeNumber(OrigConc, ReadWhen::NotEntered, Str::OrigConc, steps::kOrigConc)) return;
-  OrigConcUnit = FirstLetter();
-  if (!IsKind(OrigConcUnit)) {
+  const ConcReading reading = ReadConcWord(Letters.View());
+  OrigConcUnit = reading.Letter;
+  if (!AcceptKind(reading, OrigConc)) {
     AskFor(Str::ConcKinds, steps::kOrigConc);
     return;
   }

@@ -21,11 +21,16 @@
 //   count: K4[Fe(CN)6].
 // - Parts: separated by · • ∙ ⋅ . or * (CuSO4·5H2O); each part may start with a multiplier (5H2O)
 //   and weighs that many times its formula. Spaces may stand around a separator and after a
-//   multiplier (CuSO4 · 5 H2O), nowhere else.
+//   multiplier (CuSO4 · 5 H2O), and before and after the formula, nowhere else.
 // - A charge may end a part and does not change the weight: ^2- or ^+ (SO4^2-), superscripts
 //   (SO₄²⁻), or a bare sign after an element or a group (NH4+, NO3-, OH-). A bare sign right
 //   after a count that could be the charge is refused as ambiguous: Fe3+, SO42-, [Fe(CN)6]4-.
 // - Text is UTF-8; a lone ISO 8859-1 byte 0xB7 (the batch command's keys) is the middle dot.
+// - Refused although they could be read, because they would be read as something else:
+//   an oxidation state after an element (Cu(II)SO4, not CuI2SO4); a count of two or more
+//   digits before an H2O that ends the formula (CuSO45H2O, a hydrate whose dot was forgotten;
+//   C12H22O11 is fine); a dash before a multiplied part (CuSO4-5H2O). The message gives the
+//   formula as meant.
 //
 // Weights are summed exactly in units of 10^-9 g/mol (the table's finest digit) and rounded to
 // three decimals, halves away from zero. A formula must weigh less than 10^9 g/mol.
@@ -160,7 +165,8 @@ class FormulaResult {
   formula::Composition Composition() const { return {Rows.data(), Counts.data(), Distinct, Exact}; }
 
   /// Why the text was refused: "at 7: expected a formula part after the separator". The number
-  /// after "at" is ErrorColumn().
+  /// after "at" is ErrorColumn(). An empty text (or blanks alone) has no place to name: "the
+  /// formula is empty; write one such as NaCl or CuSO4·5H2O".
   std::string_view Message() const { return ErrorText.View(); }
   /// Where the refusal points, as a byte offset into the text (the text's size for its end).
   std::size_t ErrorOffset() const { return Offset; }
@@ -194,7 +200,12 @@ class FormulaResult {
   std::size_t Column = 0;
 };
 
-/// Reads a formula and sums its weight. Never throws; every refusal names its place.
+/// `text` without the blanks (spaces and tabs) before and after it, which are no part of a
+/// formula.
+std::string_view WithoutBlanks(std::string_view text);
+
+/// Reads a formula and sums its weight. Never throws; every refusal but the empty formula's
+/// names its place.
 FormulaResult ParseFormula(std::string_view text);
 
 }  // namespace quorvel::formula

@@ -18,8 +18,8 @@ bool AddWeight(std::int64_t& sum, std::int64_t add) {
 }  // namespace
 
 void Parser::Run() {
-  if (Text.empty()) {
-    Fail(Here(), "expected a formula, such as NaCl or CuSO4·5H2O");
+  if (Next.What == Kind::End) {
+    FailEmpty();
     return;
   }
   for (bool first = true;; first = false) {
@@ -66,6 +66,9 @@ bool Parser::ReadUnits(bool firstPart, bool afterMultiplier) {
         if (!ReadElement()) return false;
         break;
       case Kind::Open:
+        if (const std::size_t state = OxidationStateAt(Offset); state != 0) {
+          return FailOxidationState(state);
+        }
         Levels.Push({Terms.Size(), 0, Here(), static_cast<std::uint8_t>(Next.Value)});
         Advance();
         needUnit = true;
@@ -142,7 +145,11 @@ bool Parser::ReadCount(std::uint64_t& count) {
   if (Next.What != Kind::Digit) return true;
   ReadNumber(LastCount);
   count = LastCount.Value;
-  return CheckCount(LastCount);
+  if (!CheckCount(LastCount)) return false;
+  if (const std::size_t split = HydrateSplit(); split != 0) {
+    return FailForgottenDot(split);
+  }
+  return true;
 }
 
 void Parser::ReadNumber(Number& number, Kind digitKind) {
@@ -170,6 +177,7 @@ bool Parser::CheckCount(const Number& number) {
 
 // ^2-, ^+, ²⁻, ⁺, or a bare + or - right after an element, a count or a closing bracket.
 bool Parser::ReadCharge() {
+  if (DashBeforePart()) return FailDash();
   if (Levels.Size() > 1) {
     return Fail(Here(), "a charge inside brackets; write it after the last closing bracket");
   }
@@ -263,9 +271,19 @@ void Parser::Finish() {
 
 namespace quorvel::formula {
 
+std::string_view WithoutBlanks(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return text.substr(text.size());
+  return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
 FormulaResult ParseFormula(std::string_view text) {
   FormulaResult result;
-  detail::Parser(text, result).Run();
+  const std::string_view formula = WithoutBlanks(text);
+  // Read in place, so that the places in messages count from the start of the text.
+  const auto start = static_cast<std::size_t>(formula.data() - text.data());
+  detail::Parser(text.substr(0, start + formula.size()), start, result).Run();
   return result;
 }
 

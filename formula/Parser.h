@@ -32,8 +32,14 @@ struct Level {
 
 class Parser {
  public:
-  Parser(std::string_view text, FormulaResult& result)
-      : Text(text), Result(result), Next(Scan(text, 0)) {}
+  /// Reads `text` from byte `start` on, where its first character stands after the blanks.
+  Parser(std::string_view text, std::size_t start, FormulaResult& result)
+      : Text(text),
+        Result(result),
+        Next(Scan(text, start)),
+        Start(start),
+        Offset(start),
+        Column(start + 1) {}
 
   /// Reads the whole text into the result: the weight and composition, or the refusal.
   void Run();
@@ -88,12 +94,24 @@ class Parser {
   bool FailAmbiguous();
   bool FailUnclosed(Place at, const Level& open, std::string_view found);
   bool FailTooHeavy(Place at);
+  bool FailEmpty();
+
+  // Text that reads as a formula, or fails as one, other than its writer meant (Misread.cpp).
+  std::size_t OxidationStateAt(std::size_t at) const;
+  bool FailOxidationState(std::size_t length);
+  std::size_t HydrateSplit() const;
+  bool DashBeforePart() const;
+  bool FailForgottenDot(std::size_t split);
+  bool FailDash();
+  bool FailHydrate(Place at, std::initializer_list<std::string_view> why, std::size_t cut,
+                   std::size_t resume);
 
   std::string_view Text;
   FormulaResult& Result;
   Token Next;
-  std::size_t Offset = 0;
-  std::size_t Column = 1;
+  std::size_t Start;  // byte offset of the formula's first character
+  std::size_t Offset;
+  std::size_t Column;
   SmallStack<Term, 64> Terms;
   SmallStack<Level, 32> Levels;
   std::int64_t Total = 0;

@@ -99,6 +99,14 @@ bool Parser::FailWith(Place at, std::initializer_list<std::string_view> pieces) 
   return false;
 }
 
+// Nothing to point at: the message says what to write.
+bool Parser::FailEmpty() {
+  Result.Offset = Offset;
+  Result.Column = Column;
+  Result.ErrorText.Append("the formula is empty; write one such as NaCl or CuSO4·5H2O");
+  return false;
+}
+
 bool Parser::FailSpace(Place at) {
   return Fail(at, "unexpected space; spaces may stand only around a separator and after a ",
               "multiplier");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Types the input bytes as keys into one fresh calculator and stops at the first broken rule.
+// Types the input bytes as keys into one fresh calculator and stops at the first broken rule; the
+// byte 0x02 hands a formula weight over in place of the answer, as the faces do.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

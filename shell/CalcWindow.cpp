@@ -187,6 +187,12 @@ void CalcWindow::TypeKeys(std::string_view keys) {
   ShowDisplay();
 }
 
+void CalcWindow::TypeAnswer(std::string_view keys) {
+  const std::optional<FloatFault> fault = PressAnswer(Calc, keys);
+  ShowDisplay();
+  if (fault) ShowFloatError(*fault);
+}
+
 void CalcWindow::ShowDisplay() {
   Edit1->ShowLine(Latin1(Calc.Edit1.View()));
 }
@@ -220,9 +226,9 @@ void CalcWindow::PasteLine() {
 void CalcWindow::AskFormula() {
   if (Formulas == nullptr) {
     Formulas = new FormulaDialog(this);
-    // The weight goes in as typed characters, without Enter: the user sees it, then answers.
+    // The weight replaces the answer being typed, without Enter: the user sees it, then answers.
     connect(Formulas, &FormulaDialog::WeightChosen, this,
-            [this](const QString& weight) { TypeKeys(weight.toStdString()); });
+            [this](const QString& weight) { TypeAnswer(weight.toStdString()); });
     connect(Formulas, &FormulaDialog::HelpWanted, this,
             [this] { ShowHelp(kHelpFile, kHelpFormulas); });
     // The keyboard goes back to the calculator, also where no window manager hands it over.

@@ -46,6 +46,8 @@ class CalcWindow : public QWidget {
 
   /// Types `keys` into the calculator and shows the display line; stops at a key that faults.
   void TypeKeys(std::string_view keys);
+  /// Types `keys` in place of the answer being typed (a formula weight), and shows the line.
+  void TypeAnswer(std::string_view keys);
   void ShowDisplay();
   void ShowFloatError(FloatFault fault);
 

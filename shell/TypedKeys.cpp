@@ -21,6 +21,14 @@ constexpr std::array<NamedKey, 4> kNamedKeys = {{
 }};
 
 constexpr char kNoKey = '\x7f';  // delete: the calculator ignores it
+constexpr char16_t kGreekMu = u'\u03bc';
+constexpr char kMicroSign = '\xb5';  // which the calculator types as U
+
+// Greek keyboards and some fonts' pickers give the Greek mu for the micro sign.
+char CaptionOf(QChar c) {
+  if (c.unicode() == kGreekMu) return kMicroSign;
+  return c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : kNoKey;
+}
 
 }  // namespace
 
@@ -34,9 +42,7 @@ std::string TypedCaptions(const QKeyEvent& event) {
 std::string TextCaptions(QStringView text) {
   std::string captions;
   captions.reserve(static_cast<std::size_t>(text.size()));
-  for (const QChar c : text) {
-    captions += c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : kNoKey;
-  }
+  for (const QChar c : text) captions += CaptionOf(c);
   return captions;
 }
 

@@ -47,7 +47,9 @@ int RunFormulaWeight(std::span<const std::string_view> formulas, bool compositio
     const formula::FormulaResult result = formula::ParseFormula(text);
     if (!result.Ok()) {
       std::fflush(out);  // the lines before it come first
-      status = Refuse(err, {text, ": ", result.Message()});
+      // An empty formula has nothing to name before its message.
+      status = formula::WithoutBlanks(text).empty() ? Refuse(err, {result.Message()})
+                                                    : Refuse(err, {text, ": ", result.Message()});
       continue;
     }
     Print(out, result.WeightText());

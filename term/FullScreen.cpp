@@ -20,6 +20,7 @@
 #include "KeyInput.h"
 #include "Modal.h"
 #include "Pending.h"
+#include "Press.h"
 
 namespace quorvel::term {
 namespace {
@@ -105,12 +106,12 @@ class Session {
     return ModalEnd::Closed;
   }
 
-  // The weight of a formula, typed as its keys would be: the user sees it and presses Enter.
+  // The weight of a formula replaces the answer being typed: the user sees it and presses Enter.
   ModalEnd AskFormula() {
     const FormulaPromptEnd end = term::AskFormula(Screen, Calc.Edit1.View());
     if (end.End == ModalEnd::Quit) return ModalEnd::Quit;
-    for (char key : end.Weight) {
-      if (Press(key) == ModalEnd::Quit) return ModalEnd::Quit;
+    if (const std::optional<FloatFault> fault = PressAnswer(Calc, end.Weight)) {
+      return ShowFault(*fault);
     }
     return ModalEnd::Closed;
   }
@@ -126,11 +127,13 @@ class Session {
 
   ModalEnd Press(char key) {
     Feed.Press(key);
-    if (Outcome.Fault) {
-      return ShowErrorBox(Screen, Calc, std::string(ErrorText(*Outcome.Fault)), StillWaiting(Calc));
-    }
+    if (Outcome.Fault) return ShowFault(*Outcome.Fault);
     if (Outcome.Help) return OpenHelp(Screen, Calc, Outcome.HelpFile, Outcome.HelpTopic);
     return ModalEnd::Closed;
+  }
+
+  ModalEnd ShowFault(FloatFault fault) {
+    return ShowErrorBox(Screen, Calc, std::string(ErrorText(fault)), StillWaiting(Calc));
   }
 
   TCalcDlg Calc;

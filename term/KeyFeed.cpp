@@ -33,7 +33,13 @@ void KeyFeed::Finish() {
   Unanswered = false;
 }
 
-void KeyFeed::Press(char key) {
+void KeyFeed::Press(char typed) {
+  constexpr char kGreekLead = '\xce';
+  constexpr char kMuEnd = '\xbc';
+  constexpr char kMicroSign = '\xb5';
+  // Each byte alone is no key (Î and ¼ in ISO 8859-1), so the pair can mean nothing but the mu.
+  const char key = AfterGreekLead && typed == kMuEnd ? kMicroSign : typed;
+  AfterGreekLead = typed == kGreekLead;
   HelpAsked = false;
   const std::optional<FloatFault> fault = quorvel::Press(Calc, key);
   Report(Calc, KeyOutcome{key, fault, HelpAsked, HelpAsked ? std::string_view(AskedFile) : "",

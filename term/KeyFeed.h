@@ -21,7 +21,8 @@ struct KeyOutcome {
 };
 
 /// Types characters into one calculator. LF and CR are Enter; CR followed by LF is one Enter,
-/// also when the two arrive in different chunks.
+/// also when the two arrive in different chunks. The UTF-8 Greek mu (0xCE 0xBC) types the micro
+/// sign, as the UTF-8 micro sign (0xC2 0xB5) does through its last byte: both type U.
 class KeyFeed {
  public:
   using Sink = std::function<void(const TCalcDlg&, const KeyOutcome&)>;
@@ -40,7 +41,8 @@ class KeyFeed {
   TCalcDlg& Calc;
   Sink Report;
   bool AfterCr = false;
-  bool Unanswered = false;  ///< bytes were typed after the last LF or CR
+  bool Unanswered = false;      ///< bytes were typed after the last LF or CR
+  bool AfterGreekLead = false;  ///< the last key was 0xCE, the first byte of a Greek letter
   bool HelpAsked = false;
   std::string AskedFile;
   std::string AskedTopic;

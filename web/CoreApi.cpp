@@ -85,6 +85,15 @@ EMSCRIPTEN_KEEPALIVE int QuorvelPress(Session* session, int byte) {
   return session->Fault ? 1 : 0;
 }
 
+/// Types the weight of the last formula weighed in place of the answer being typed, as the
+/// formula dialog's "Type it" does. Returns 1 when it raised an arithmetic error, else 0.
+EMSCRIPTEN_KEEPALIVE int QuorvelTypeWeight(Session* session) {
+  session->HelpAsked = false;
+  const std::string_view weight = session->Weighed.Ok() ? session->Weighed.WeightText() : "";
+  session->Fault = quorvel::PressAnswer(session->Calc, weight);
+  return session->Fault ? 1 : 0;
+}
+
 /// The display line: its first character and its length.
 EMSCRIPTEN_KEEPALIVE const char* QuorvelDisplay(const Session* session) {
   return session->Calc.Edit1.View().data();

@@ -9,6 +9,8 @@ const ENTER = 13;
 const BACKSPACE = 8;
 const ESCAPE = 27;
 const NO_KEY = 0x7f; // characters outside ISO 8859-1 type nothing, as in the window
+const GREEK_MU = 0x3bc;
+const MICRO_SIGN = 0xb5; // the calculator types it as U
 
 const latin1 = (bytes) => String.fromCharCode(...bytes);
 const utf8 = new TextDecoder();
@@ -65,6 +67,12 @@ export class Core {
    *  Returns true when it raised an arithmetic error. */
   press(code) {
     return this.api.QuorvelPress(this.session, code) !== 0;
+  }
+
+  /** Types the weight of the last formula weighed in place of the answer being typed. Returns
+   *  true when it raised an arithmetic error. */
+  typeWeight() {
+    return this.api.QuorvelTypeWeight(this.session) !== 0;
   }
 
   /** The display line, beginning with its sign character. */
@@ -137,6 +145,7 @@ export function keyOfEvent(event) {
 
 function codeOf(character) {
   const code = character.codePointAt(0);
+  if (code === GREEK_MU) return MICRO_SIGN; // what Greek keyboards type for the micro sign
   return code <= 0xff ? code : NO_KEY;
 }
 
@@ -159,9 +168,9 @@ const SPOKEN_AFTER_MS = 700; // the weight is said once typing pauses, not at ev
 const HISTORY_SIZE = 10;
 
 /** The formula dialog: a line for a formula, its weight and composition (or why it is none) as
- *  one types, and "Type it", which hands the weight to `typeWeight`. `weigh` is the core's (it
- *  gives nothing while the core loads); `place` puts the open dialog where it leaves the display
- *  in view. */
+ *  one types, and "Type it", which has `typeWeight` type the weight of the formula weighed last
+ *  (the line's) in place of the answer. `weigh` is the core's (it gives nothing while the core
+ *  loads); `place` puts the open dialog where it leaves the display in view. */
 function formulaDialog({ weigh, typeWeight, place }) {
   const byId = (id) => document.getElementById(id);
   const dialog = byId('formula-dialog');
@@ -222,7 +231,7 @@ function formulaDialog({ weigh, typeWeight, place }) {
     if (!result?.ok) return;
     remember(line.value);
     dialog.close();
-    typeWeight(result.weight);
+    typeWeight();
   });
   byId('formula-cancel').addEventListener('click', () => dialog.close());
   dialog.addEventListener('close', () => clearTimeout(speaking));
@@ -301,8 +310,8 @@ function startPage() {
   const errorDialog = byId('error-dialog');
   const formula = formulaDialog({
     weigh: (text) => core?.formula(text),
-    typeWeight(weight) {
-      for (const character of weight) type(codeOf(character));
+    typeWeight() {
+      if (core) shown(core.typeWeight());
     },
     place: placeBelowFace,
   });
@@ -329,11 +338,16 @@ function startPage() {
       early.push(code);
       return;
     }
-    const faulted = core.press(code);
+    shown(core.press(code), code === ENTER || code === ESCAPE);
+  }
+
+  /** After the core was typed into: its line, its error, the answer or main prompt heard (when
+   *  `answered`), its help. */
+  function shown(faulted, answered = false) {
     show(core.display);
     if (faulted) {
       showError(core.error, core.pending);
-    } else if (code === ENTER || code === ESCAPE) {
+    } else if (answered) {
       announce(core.display);
     }
     if (core.helpAsked) openHelp();

@@ -68,9 +68,31 @@ inline const char* BrokenStateRule(const TCalcDlg& calc) {
   return nullptr;
 }
 
+/// What the random typing hands over as a whole answer, as the faces hand over a formula weight,
+/// where its input has the byte kHandOver (no key).
+inline constexpr std::string_view kHandedOver = "58.440";
+inline constexpr char kHandOver = '\x02';
+
+/// Hands kHandedOver over in place of the answer being typed; it must be the whole entry after,
+/// whatever was typed or shown before, with the same question pending.
+inline const char* HandOverAndCheck(TCalcDlg& calc) {
+  const std::uint8_t modeBefore = calc.Mode;
+  const std::uint8_t stepBefore = calc.Step;
+  if (PressAnswer(calc, kHandedOver)) return "handing over digits raised a FloatError";
+  if (const char* broken = BrokenStateRule(calc)) return broken;
+  if (calc.Mode != modeBefore || calc.Step != stepBefore) {
+    return "an answer handed over changed the question";
+  }
+  if (calc.Edit1.View() != " 58.440" || calc.EntryState != entry::kEditing) {
+    return "an answer handed over is not the whole entry";
+  }
+  return nullptr;
+}
+
 /// Presses the key of one typed byte and checks everything that must hold afterwards. A FloatError
 /// is an expected outcome, with rules of its own. Returns what is broken, or nullptr.
 inline const char* PressAndCheck(TCalcDlg& calc, char byte) {
+  if (byte == kHandOver) return HandOverAndCheck(calc);
   const ShortString<46> lineBefore = calc.Edit1;
   const std::uint8_t modeBefore = calc.Mode;
   const std::uint8_t stepBefore = calc.Step;

@@ -52,7 +52,44 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"CommaIsThePoint", "1,5", "1.5", ""},
         EditCase{"CommaAfterPointIgnored", "1.5,2", "1.52", ""},
         EditCase{"CommaFirstGetsZero", ",25", "0.25", ""},
-        EditCase{"Latin1IsNoKey", "1\xe9\xc0" "2", "12", ""}),
+        EditCase{"Latin1IsNoKey", "1\xe9\xc0" "2", "12", ""},
+        EditCase{"MicroSignIsU", "5\xb5L", "5", "UL"},
+        EditCase{"Utf8MicroSignIsU", "5\xc2\xb5L", "5", "UL"}),
+    RowName{});
+// clang-format on
+
+struct ReplaceCase {
+  const char* Name;
+  const char* Before;  // keys typed from a fresh calculator
+  const char* Answer;  // handed over as the answer
+  const char* Display;
+  const char* AfterEnter;  // the line after a further Enter
+};
+
+class ReplaceAnswerTest : public ::testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceAnswerTest, TypesInPlaceOfTheAnswer) {
+  TCalcDlg calc;
+  Type(calc, GetParam().Before);
+  EXPECT_FALSE(PressAnswer(calc, GetParam().Answer));
+  EXPECT_EQ(Display(calc), GetParam().Display);
+  Type(calc, "\n");
+  EXPECT_EQ(Display(calc), GetParam().AfterEnter);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ReplaceAnswerTest,
+    ::testing::Values(
+        ReplaceCase{"AfterDigits", "V\n5G\n0.1M\n58", "58.440", " 58.440", " 855.5783709788ML"},
+        ReplaceCase{"AfterDigitsAndLetters", "V\n5G\n0.1M\n5MG", "58.440", " 58.440",
+                    " 855.5783709788ML"},
+        ReplaceCase{"AtFreshQuestion", "V\n5G\n0.1M\n", "58.440", " 58.440",
+                    " 855.5783709788ML"},
+        ReplaceCase{"AfterBackspacedLetters", "V\nG\b", "5G", " 5G", " CONC DESIRED ?"},
+        ReplaceCase{"OverAShownResult", "V\n5G\n0.1M\n58.44\n", "58.440", " 58.440",
+                    " FIND V,W,DIL,CNC"},
+        ReplaceCase{"EmptyChangesNothing", "V\n5G\n0.1M\n58", "", " 58", " 862.0689655172ML"}),
     RowName{});
 // clang-format on
 

@@ -22,7 +22,7 @@ constexpr std::size_t kMaxKeys = 120;
 // Keys drawn by class, weighted towards what moves a calculation on, with some bytes of any
 // value. Some whole numbers come from a short list: a random walk would hardly type a full
 // percent or the extremes of the display by itself.
-enum class DrawKind : unsigned char { OneOf, AnyByte, Number };
+enum class DrawKind : unsigned char { OneOf, AnyByte, Number, Word };
 
 struct KeyClass {
   double Weight;
@@ -30,7 +30,7 @@ struct KeyClass {
   std::string_view Keys;  // for OneOf
 };
 
-constexpr std::array<KeyClass, 13> kKeyClasses = {{
+constexpr std::array<KeyClass, 15> kKeyClasses = {{
     {16, DrawKind::OneOf, "\n"},          // Enter
     {5, DrawKind::OneOf, "VWCDH"},        // command letters
     {22, DrawKind::OneOf, "0123456789"},  // digits
@@ -44,7 +44,15 @@ constexpr std::array<KeyClass, 13> kKeyClasses = {{
     {1, DrawKind::OneOf, "?"},
     {3, DrawKind::AnyByte, {}},
     {3, DrawKind::Number, {}},
+    {6, DrawKind::Word, {}},
+    {1, DrawKind::OneOf, "\x02"},  // a formula weight handed over (kHandOver)
 }};
+
+// Unit words read whole, refused words, and the micro sign in ISO 8859-1 and UTF-8.
+constexpr std::array<std::string_view, 20> kWords = {
+    "MM",  "UM",  "NM",  "MN", "MEQ", "MGML", "MGL",   "UGML", "UGL",  "GL",
+    "PPB", "PPT", "%WV", "WW", "MCG", "MCL",  "MICRO", "MG",   "\xb5", "\xc2\xb5",
+};
 
 constexpr std::array<std::string_view, 5> kNumbers = {"100", "58.44", "0.1", "999999999999999",
                                                       "0.00000000001"};
@@ -71,6 +79,7 @@ class KeyDraw {
       case DrawKind::OneOf: keys += drawn.Keys[Index(drawn.Keys.size())]; break;
       case DrawKind::AnyByte: keys += static_cast<char>(Index(256)); break;
       case DrawKind::Number: keys += kNumbers[Index(kNumbers.size())]; break;
+      case DrawKind::Word: keys += kWords[Index(kWords.size())]; break;
     }
   }
 

@@ -82,12 +82,17 @@ constexpr std::array<Wants, steps::kLast + 1> kWantsByStep = {
 constexpr std::array<std::string_view, 9> kCommands = {"V",   "W",  "C",   "D",  "H",
                                                        "VOL", "WT", "DIL", "CNC"};
 constexpr std::array<std::string_view, 5> kAtMainPrompt = {"CLEAR", "?", "X", "Z9", "CLEARS"};
-constexpr std::array<std::string_view, 8> kWeightUnits = {"UG", "MG", "G",     "KG",
-                                                          "OZ", "LB", "GRAMS", "KILO"};
-constexpr std::array<std::string_view, 8> kVolumeUnits = {"UL", "ML",  "L",      "OZ",
-                                                          "QT", "GAL", "LITRES", "MILLI"};
-constexpr std::array<std::string_view, 8> kKinds = {"M",   "N",    "%",    "WV",
-                                                    "PPM", "IPPM", "W/V%", "MOLAR"};
+// The micro sign comes in ISO 8859-1 (0xB5), in UTF-8 (0xC2 0xB5) and as the Greek mu.
+constexpr std::array<std::string_view, 12> kWeightUnits = {
+    "UG", "MG", "G", "KG", "OZ", "LB", "GRAMS", "KILO", "MCG", "\xb5G", "\xc2\xb5G", "MICROGRAMS"};
+constexpr std::array<std::string_view, 12> kVolumeUnits = {
+    "UL",     "ML",    "L",   "OZ",    "QT",        "GAL",
+    "LITRES", "MILLI", "MCL", "\xb5L", "\xce\xbcL", "MICROLITRES"};
+// Kind letters, the words read whole (mM, mg/mL, ppb...) and the refused ones (mg, ppt).
+constexpr std::array<std::string_view, 24> kKinds = {
+    "M",    "N",     "%",     "WV",  "PPM",       "IPPM", "W/V%",  "MOLAR",
+    "MM",   "UM",    "\xb5M", "NM",  "\xce\xbcM", "MN",   "MEQ/L", "MG/ML",
+    "MG/L", "UG/ML", "G/L",   "PPB", "%W/V",      "W/W",  "MG",    "PPT"};
 constexpr std::array<std::string_view, 4> kYesNo = {"Y", "N", "YES", "NO"};
 constexpr std::array<std::string_view, 5> kDensityTargets = {"D", "V", "W", "DEN", "VOL"};
 constexpr std::array<std::string_view, 6> kWrongWords = {"X", "B", "ZZ", "E", "T", "F"};

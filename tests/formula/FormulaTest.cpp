@@ -84,7 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Rounding to three decimals, halves away from zero.
         Accepted{"ExactHalfRoundsUp", "Ne5", "100.899"},
         Accepted{"BelowHalfRoundsDown", "Na2SO4·10H2O", "322.186"},
-        Accepted{"NearTheWeightLimit", "(H1000000)992", "999936000.000"}),
+        Accepted{"NearTheWeightLimit", "(H1000000)992", "999936000.000"},
+        // Blanks around the formula are no part of it.
+        Accepted{"BlanksAround", " \tNaCl \t", "58.440"},
+        // Near the misreadings, and still formulas.
+        Accepted{"CountBeforeWaterInsideFormula", "C10H2O6", "218.120"},
+        Accepted{"TwoDigitCountNotBeforeFinalWater", "C12H22O11", "342.297"},
+        Accepted{"OneDigitCountBeforeWater", "C6H12O6H2O", "198.171"},
+        Accepted{"NoWaterCountAfterZeros", "C10H2O", "138.125"},
+        Accepted{"GroupOfIodineAfterCount", "K3(I)", "244.199"},
+        Accepted{"RomanLettersInBracketsAfterAGroup", "[Fe(CN)6](IV)", "389.799"},
+        Accepted{"ChargeAfterCountBeforeNothing", "CuSO4-", "159.602"}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(Composition, ListsElementsInOrderOfFirstAppearanceWithCountsAndPercent) {

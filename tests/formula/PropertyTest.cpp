@@ -50,11 +50,13 @@ class FormulaDraw {
     const std::uint64_t count = Chance(2) ? static_cast<std::uint64_t>(Between(2, 20)) : 1;
     std::string text;
     if (depth < 3 && Chance(4)) {
-      const std::size_t bracket = Index(kOpenings.size());
-      text += kOpenings[bracket];
+      std::size_t bracket = Index(kOpenings.size());
+      std::string inner;
       const int units = Between(1, 3);
-      for (int u = 0; u < units; ++u) text += Unit(counts, factor * count, depth + 1);
-      text += kClosings[bracket];
+      for (int u = 0; u < units; ++u) inner += Unit(counts, factor * count, depth + 1);
+      // Iodine and vanadium alone in round brackets would read as an oxidation state, Cu(IV).
+      if (bracket == 0 && inner.find_first_not_of("IV") == std::string::npos) bracket = 1;
+      text += kOpenings[bracket] + inner + kClosings[bracket];
     } else {
       const Element& element = Elements()[Index(Elements().size())];
       text += element.Symbol;

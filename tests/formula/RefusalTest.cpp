@@ -28,13 +28,15 @@ TEST_P(RefusalTest, SaysWhereAndWhatWasExpected) {
   EXPECT_EQ(result.Message(), GetParam().Message);
 }
 
+constexpr std::string_view kEmpty = "the formula is empty; write one such as NaCl or CuSO4·5H2O";
 constexpr std::string_view kSpaces =
     "unexpected space; spaces may stand only around a separator and after a multiplier";
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RefusalTest,
     ::testing::Values(
-        Refused{"Empty", "", "at 1: expected a formula, such as NaCl or CuSO4·5H2O"},
+        Refused{"Empty", "", std::string(kEmpty)},
+        Refused{"BlanksAlone", " \t ", std::string(kEmpty)},
         // Element symbols.
         Refused{"UnknownElement", "Xx", "at 1: unknown element 'Xx'"},
         Refused{"UnknownAfterKnown", "NaXx", "at 3: unknown element 'Xx'"},
@@ -83,15 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "at 5: expected a formula part after the separator"},
         Refused{"EmptyFirstPart", "·5H2O", "at 1: expected a formula part before the separator"},
         Refused{"OnlySpacesAfterSeparator", "CuSO4· ",
-                "at 8: expected a formula part after the separator"},
+                "at 7: expected a formula part after the separator"},
         Refused{"NumberAlone", "5",
                 "at 2: expected an element or a bracket after the number, not the end"},
         Refused{"MultiplierAlone", "CuSO4·5",
                 "at 8: expected an element or a bracket after the number, not the end"},
         // Spaces.
         Refused{"SpaceInsidePart", "Na Cl", "at 3: " + std::string(kSpaces)},
-        Refused{"SpaceBeforeFormula", " NaCl", "at 1: " + std::string(kSpaces)},
-        Refused{"SpaceAfterFormula", "NaCl ", "at 5: " + std::string(kSpaces)},
+        Refused{"PlacesCountFromTheTextsStart", "  Na Cl", "at 5: " + std::string(kSpaces)},
         Refused{"SpaceAsSeparator", "CuSO4 5H2O", "at 6: " + std::string(kSpaces)},
         Refused{"SpaceInsideSecondPart", "CuSO4·5H2 O", "at 10: " + std::string(kSpaces)},
         Refused{"SpaceInsideBrackets", "( NH4)2SO4", "at 2: " + std::string(kSpaces)},
@@ -132,7 +133,39 @@ INSTANTIATE_TEST_SUITE_P(
                 "at 2: expected an element or a bracket, not '·'"},
         Refused{"NotUtf8", "Na\xE9", "at 3: the byte 0xE9 is not UTF-8 text"},
         Refused{"StrayContinuationByte", "Na\x80", "at 3: the byte 0x80 is not UTF-8 text"},
-        Refused{"PositionsCountCharactersNotBytes", "H₂O·Xx", "at 5: unknown element 'Xx'"}),
+        Refused{"PositionsCountCharactersNotBytes", "H₂O·Xx", "at 5: unknown element 'Xx'"},
+        // Formulas that would be weighed as something else than their writer meant.
+        Refused{"OxidationState", "Cu(II)SO4",
+                "at 3: the oxidation state (II) is not part of a formula; write CuSO4"},
+        Refused{"OxidationStateThree", "Fe(III)Cl3",
+                "at 3: the oxidation state (III) is not part of a formula; write FeCl3"},
+        Refused{"OxidationStateFour", "Mn(IV)O2",
+                "at 3: the oxidation state (IV) is not part of a formula; write MnO2"},
+        Refused{"OxidationStateInSmallLetters", "Cu(ii)SO4",
+                "at 3: the oxidation state (ii) is not part of a formula; write CuSO4"},
+        Refused{"EveryOxidationStateLeftOut", " Fe(II)Fe(III)2O4·5H2O",
+                "at 4: the oxidation state (II) is not part of a formula; write FeFe2O4·5H2O"},
+        Refused{"ForgottenHydrateDot", "CuSO45H2O",
+                "at 5: a count of 45 right before the water at the end; for the hydrate, write "
+                "CuSO4·5H2O"},
+        Refused{"ForgottenDotTwoDigitWater", "Na2B4O710H2O",
+                "at 7: a count of 710 right before the water at the end; for the hydrate, write "
+                "Na2B4O7·10H2O"},
+        Refused{"ForgottenDotAfterBracket", "Al2(SO4)318H2O",
+                "at 9: a count of 318 right before the water at the end; for the hydrate, write "
+                "Al2(SO4)3·18H2O"},
+        Refused{"ForgottenDotWatersStartAfterZeros", "Ca1005H2O",
+                "at 3: a count of 1005 right before the water at the end; for the hydrate, write "
+                "Ca100·5H2O"},
+        Refused{"ForgottenDotSubscriptWater", "CuSO45H₂O",
+                "at 5: a count of 45 right before the water at the end; for the hydrate, write "
+                "CuSO4·5H₂O"},
+        Refused{"DashForTheDot", "CuSO4-5H2O",
+                "at 6: a dash between the parts; for the hydrate, write CuSO4·5H2O"},
+        Refused{"DashAfterBracket", "K4[Fe(CN)6]-3H2O",
+                "at 12: a dash between the parts; for the hydrate, write K4[Fe(CN)6]·3H2O"},
+        Refused{"DashBeforeDigitsAlone", "CuSO4-5",
+                "at 7: expected a separator or the end after the charge"}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(Refusal, GivesTheByteOffsetAndTheColumn) {

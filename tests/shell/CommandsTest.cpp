@@ -105,7 +105,9 @@ class CommandsTest : public QObject {
     QTest::newRow("only the first line") << "5g\n0.1m\n" << ctrlV << " 5G";
     QTest::newRow("carriage return ends the line") << "5g\r\n7" << ctrlV << " 5G";
     QTest::newRow("copied result") << "855.5783709788ML" << ctrlV << " 855.5783709788ML";
-    QTest::newRow("characters that are no keys") << "5\u00b5\u2126g" << ctrlV << " 5G";
+    QTest::newRow("characters that are no keys") << "5\u00e9\u2126g" << ctrlV << " 5G";
+    QTest::newRow("micro sign") << "5\u00b5g" << ctrlV << " 5UG";
+    QTest::newRow("Greek mu") << "5\u03bcg" << ctrlV << " 5UG";
     QTest::newRow("empty clipboard") << "" << ctrlV << " WT DESIRED ?";
   }
   void PasteTypesTheFirstLine() {

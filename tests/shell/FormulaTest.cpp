@@ -84,6 +84,31 @@ class FormulaTest : public QObject {
     QCOMPARE(DisplayText(*window), QStringLiteral(" 855.5783709788ML"));
   }
 
+  // The weight replaces whatever was typed for the answer: after 58 it reads 58.440, not
+  // 5858.440; over a shown result it starts afresh too.
+  void TypeItReplacesTheAnswer_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("afterEnter");
+    QTest::newRow("after digits") << QByteArray("58") << " 855.5783709788ML";
+    QTest::newRow("after digits and letters") << QByteArray("5mg") << " 855.5783709788ML";
+    QTest::newRow("over a result") << QByteArray("58.44\n") << QString::fromLatin1(kMainPrompt);
+  }
+  void TypeItReplacesTheAnswer() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, afterEnter);
+    const auto window = ShownWindow();
+    Type(*window, kAskingFormulaWeight);
+    Type(*window, before.constData());
+    QDialog* dialog = OpenDialog(*window);
+    QVERIFY(dialog != nullptr);
+    TypeInto(*dialog, QStringLiteral("NaCl"));
+    QTest::mouseClick(Find<QPushButton>(*dialog, "FormulaType"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(DisplayText(*window), QStringLiteral(" 58.440"));
+    Type(*window, "\n");
+    QCOMPARE(DisplayText(*window), afterEnter);
+  }
+
   void WeightAndCompositionAsOneTypes_data() {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("said");
@@ -105,6 +130,9 @@ class FormulaTest : public QObject {
                                 << QStringList{};
     QTest::newRow("unknown element") << "Xx"
                                      << "at 1: unknown element 'Xx'" << QStringList{};
+    QTest::newRow("oxidation state")
+        << "Cu(II)SO4"
+        << "at 3: the oxidation state (II) is not part of a formula; write CuSO4" << QStringList{};
   }
   void WeightAndCompositionAsOneTypes() {
     QFETCH(QString, formula);

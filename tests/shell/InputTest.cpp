@@ -147,6 +147,23 @@ class InputTest : public QObject {
     QCOMPARE(DisplayText(*window), QString::fromLatin1(kMainPrompt));
   }
 
+  // The micro sign, and the Greek mu that Greek keyboards type for it, are the U of UL and UG.
+  void MicroSignsTypeU_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("micro sign") << QStringLiteral("\u00b5");
+    QTest::newRow("Greek mu") << QStringLiteral("\u03bc");
+  }
+  void MicroSignsTypeU() {
+    QFETCH(QString, typed);
+    const auto window = ShownWindow();
+    Type(*window, "w\n250");
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+    QApplication::sendEvent(window.get(), &key);
+    QCOMPARE(DisplayText(*window), QStringLiteral(" 250U"));
+    Type(*window, "l\n");
+    QCOMPARE(DisplayText(*window), QStringLiteral(" CONC DESIRED ?"));
+  }
+
   // The display holds the keyboard focus from the start, and nothing the mouse does takes
   // the typed keys away from the calculator.
   void TypedKeysReachTheCalculatorWhereverTheFocusIs_data() {

@@ -126,6 +126,12 @@ case "$case_name" in
     expect 2 "" "~^quorvel-term: --formula-weight needs a FORMULA$" --formula-weight ;;
   unknown-option)
     expect 2 "" "~^quorvel-term: unknown option '--frobnicate'$" --formula-weight --frobnicate NaCl ;;
+  empty)  # nothing to name before the message
+    expect 2 "" "quorvel-term: the formula is empty; write one such as NaCl or CuSO4·5H2O" \
+      --formula-weight '' ;;
+  blanks)  # around a formula they are ignored, alone they are an empty formula
+    expect 2 "58.440" "quorvel-term: the formula is empty; write one such as NaCl or CuSO4·5H2O" \
+      --formula-weight ' NaCl ' '  ' ;;
   typed-as-answer)  # a weight stands where the calculator asks for one
     expect 0 $' WT DESIRED ?\n CONC DESIRED ?\n FORMULA WT ?\n 855.5783709788ML' "" \
       V 5G 0.1M "$("$program" --formula-weight NaCl)" ;;

@@ -306,6 +306,43 @@ case "$scenario" in
     keys C-c                          # leaving from the prompt restores the terminal too
     ended 0
     ;;
+  formula-after-digits)              # the weight replaces what was typed, also over a result
+    start 100 30
+    keys V Enter 5G Enter 0.1M Enter 58
+    wait_for ' 58 '
+    keys F2
+    keys -l 'NaCl'
+    wait_for '58.440 g/mol'
+    keys Enter
+    wait_gone 'Formula:'
+    wait_for ' 58.440 '
+    display | grep -qF ' 5858' && fail "the weight was appended to 58"
+    keys Enter
+    wait_for ' 855.5783709788ML'
+    keys F2
+    keys -l 'KCl'
+    wait_for '74.548 g/mol'
+    keys Enter
+    wait_for ' 74.548 '
+    keys Enter
+    wait_for ' FIND V,W,DIL,CNC'
+    keys C-d
+    ended 0
+    ;;
+  micro-signs)                       # the micro sign and the Greek mu, in UTF-8, type U
+    start 100 30
+    keys W Enter
+    keys -l '250µL'
+    wait_for ' 250UL '
+    keys Enter
+    wait_for ' CONC DESIRED ?'
+    keys -l '10μM'
+    wait_for ' 10UM '
+    keys Enter 58.44 Enter
+    wait_for ' 0.1461UG'
+    keys C-d
+    ended 0
+    ;;
   formula-utf8)
     start 40 8
     keys W Enter 250ML Enter 0.1M Enter

@@ -10,15 +10,19 @@ import { quorvelTerm, siteDir } from './paths.mjs';
 
 const ENTER = 13;
 const LF = 10;
+const GREEK_LEAD = 0xce;
+const MU_END = 0xbc;
+const MICRO_SIGN = 0xb5;
 
 export async function loadCore() {
   return Core.load(await readFile(path.join(siteDir, 'quorvel.wasm')));
 }
 
 /** Types every byte as `quorvel-term` types standard input (LF and CR are Enter, CR LF one
- *  Enter) and calls `outcome(key, faulted)` after each key. */
+ *  Enter, the UTF-8 Greek mu the micro sign) and calls `outcome(key, faulted)` after each key. */
 export function typeBytes(core, bytes, outcome) {
   let afterCr = false;
+  let afterGreekLead = false;
   for (const byte of bytes) {
     const lf = byte === LF;
     if (lf && afterCr) {
@@ -26,7 +30,9 @@ export function typeBytes(core, bytes, outcome) {
       continue;
     }
     afterCr = byte === ENTER;
-    const key = lf ? ENTER : byte;
+    let key = lf ? ENTER : byte;
+    if (afterGreekLead && byte === MU_END) key = MICRO_SIGN;
+    afterGreekLead = byte === GREEK_LEAD;
     outcome(key, core.press(key));
   }
 }

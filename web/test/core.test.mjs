@@ -126,7 +126,11 @@ describe('formula weights in the module', () => {
     'NaCl', 'CuSO4·5H2O', 'K4[Fe(CN)6]·3H2O', '(NH4)2SO4', 'H₂O', 'SO₄²⁻', 'NH4+', 'D2O',
     'CuSO4 · 5 H2O', '2CaSO4.H2O', 'C12H22O11', 'Og', 'Fe3+', 'SO42-', 'nacl', 'Xx', 'CuSO4·',
     'H2O··', '(NH4', 'H2]', 'H0', 'H1000001', '5', 'xH2O', 'Na Cl', '', 'Fe^3+·é',
+    'Cu(II)SO4', 'CuSO45H2O', 'CuSO4-5H2O', ' NaCl\t', ' ',
   ];
+
+  /** How the batch command names a formula before its message: an empty one not at all. */
+  const named = (formula) => (formula.trim() === '' ? '' : `${formula}: `);
 
   /** What `quorvel-term --formula-weight --composition` prints for one formula. */
   async function native(formula) {
@@ -149,7 +153,7 @@ describe('formula weights in the module', () => {
               [c.symbol, c.atoms, c.percent].join('\t'))].map((line) => `${line}\n`).join(''),
             stderr: '',
           }
-        : { stdout: '', stderr: `quorvel-term: ${formula}: ${weighed.message}\n` };
+        : { stdout: '', stderr: `quorvel-term: ${named(formula)}${weighed.message}\n` };
       assert.deepEqual(ours, await native(formula), formula);
     }
   });

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Seeded random key sequences that reach every question: a command word, then answers made of
-// numbers (long, with a comma, erased), unit and kind letters, Y and N, each ended by LF, CR or
-// CR LF; now and then Esc, Backspace, stray bytes or plain random bytes. A third follow a whole
-// calculation with some of its numbers changed (to 0 or 100 among others), so that results,
-// ERROR and arithmetic errors come up too.
+// numbers (long, with a comma, erased), unit and kind letters and words, Y and N, each ended by
+// LF, CR or CR LF; now and then Esc, Backspace, stray bytes or plain random bytes. A third follow
+// a whole calculation with some of its numbers changed (to 0 or 100 among others), so that
+// results, ERROR and arithmetic errors come up too.
 
 /** A small, fast, seeded generator (xorshift32): the same sequences on every run. */
 export function randomSource(seed) {
@@ -25,9 +25,13 @@ export function randomSource(seed) {
 }
 
 const COMMANDS = ['V', 'W', 'C', 'D', 'H', 'VOL', 'dil', 'CLEAR', 'CL', '?', 'X', ''];
+// With the unit words read whole and the micro sign, in ISO 8859-1 (µ), in UTF-8 (Âµ) and as the
+// UTF-8 Greek mu (Î¼), all typed as their bytes.
 const LETTERS = [
   'G', 'MG', 'UG', 'KG', 'OZ', 'LB', 'L', 'ML', 'UL', 'QT', 'GAL', 'M', 'N', '%', 'W', 'WV',
   'P', 'PPM', 'I', 'IPPM', 'Y', 'N', 'D', 'V', 'DEN', 'X', '?', 'CLEAR', 'g', 'ml', '',
+  'mM', 'uM', 'µM', 'nM', 'mN', 'mEq', 'mg/mL', 'mg/L', 'ug/mL', 'g/L', 'ppb', 'ppt', '%w/v',
+  'w/w', 'mcg', 'mcL', 'µL', 'Âµg', 'Î¼L', 'micrograms',
 ];
 const ENTERS = ['\n', '\r', '\r\n'];
 const DIGITS = '0123456789';
@@ -63,6 +67,8 @@ const CALCULATIONS = [
   'D Y 1L 5W 2M 58.44', 'D Y 1L 100PPM 2N 1.1 40', 'D N Y 100ML 2M 1L', 'D N Y 1L 5% 2L 1.05 1',
   'H D 10G 8ML', 'H W 2L 1.2', 'H V 500G 1.25', 'C 1G 1L IPPM 1 58.44 35.45 1',
   'V 1G 1000IPPM Y 1 58.44 23 1', 'W 1GAL 3N 36.46', 'C 1LB 1QT N 40',
+  'W 100ML 10mM 58.44', 'V 5G 2mg/mL', 'D Y 10ML 5µM 1mM', 'V 50mcg 10Î¼M 58.44',
+  'W 1L 5mg mM 58.44', 'V 1G 500ppb Y 1', 'D Y 1L 500ppb 1PPM 1 1', 'C 5.844mg 100mL mM 58.44',
 ];
 
 function calculation(r) {

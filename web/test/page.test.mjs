@@ -3,7 +3,7 @@
 // read by a screen reader's rules (focus, live region, roles), copied and pasted, reloaded with
 // the network gone, and scanned for accessibility faults.
 import assert from 'node:assert/strict';
-import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdir, mkdtemp, readFile, rm, utimes, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -79,6 +79,16 @@ async function typeAnswers(page, answers) {
     await page.keyboard.type(answer);
     await page.keyboard.press('Enter');
   }
+}
+
+/** A key that the test's keyboard layout lacks (a German keyboard's AltGr+M types µ), sent to
+ *  the browser as its platform would send it. */
+async function pressForeignKey(page, character) {
+  const cdp = await page.context().newCDPSession(page);
+  for (const type of ['keyDown', 'keyUp']) {
+    await cdp.send('Input.dispatchKeyEvent', { type, key: character, text: character });
+  }
+  await cdp.detach();
 }
 
 function overlap(a, b) {
@@ -268,6 +278,25 @@ describe('keys as in the window', () => {
     assert.equal(await display(page), ' 12.5M');
   });
 
+  test('the micro sign and the Greek mu type U, typed or pasted', async (t) => {
+    const page = await open(t, { permissions: ['clipboard-read', 'clipboard-write'] });
+    await typeAnswers(page, ['W']);
+    await page.keyboard.type('250');
+    await pressForeignKey(page, 'µ');
+    await page.keyboard.type('L');
+    assert.equal(await display(page), ' 250UL');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('10');
+    await pressForeignKey(page, 'μ');
+    await page.keyboard.type('M');
+    assert.equal(await display(page), ' 10UM');
+    await page.keyboard.press('Escape');
+    await typeAnswers(page, ['W']);
+    await page.evaluate(() => navigator.clipboard.writeText('250μL'));
+    await page.keyboard.press('Control+V');
+    assert.equal(await display(page), ' 250UL', 'pasted');
+  });
+
   test('Esc and the knob abandon the calculation', async (t) => {
     const page = await open(t);
     await typeAnswers(page, ['V', '5G']);
@@ -397,6 +426,26 @@ describe('the formula dialog', () => {
     assert.equal(await display(page), ' 249.677');
     await page.keyboard.press('Enter');
     assert.equal(await display(page), ' 6.241925G');
+  });
+
+  test('the weight replaces the answer being typed, also over a result', async (t) => {
+    const page = await open(t);
+    await typeAnswers(page, ['V', '5G', '0.1M']);
+    await page.keyboard.type('58');
+    await page.keyboard.press('F2');
+    await lineOf(page).fill('NaCl');
+    await page.keyboard.press('Enter');
+    await dialogOf(page).waitFor({ state: 'hidden' });
+    assert.equal(await display(page), ' 58.440', 'not 5858.440');
+    await page.keyboard.press('Enter');
+    assert.equal(await display(page), ' 855.5783709788ML');
+    await page.keyboard.press('F2');
+    await lineOf(page).fill('KCl');
+    await dialogOf(page).getByRole('button', { name: 'Type it' }).click();
+    await dialogOf(page).waitFor({ state: 'hidden' });
+    assert.equal(await display(page), ' 74.548');
+    await page.keyboard.press('Enter');
+    assert.equal(await display(page), MAIN_PROMPT);
   });
 
   test('a text that is no formula: its message in place; nothing to type; Esc', async (t) => {
@@ -729,6 +778,9 @@ describe('a new version of the site', () => {
     await writeFile(index, newer);
     const worker = path.join(copy, 'sw.js');
     await writeFile(worker, (await readFile(worker, 'utf8')).replace(/quorvel-(\w+)/, 'quorvel-$1-newer'));
+    // Dated later than anything served so far: the server's dates count whole seconds.
+    const later = new Date(Date.now() + 5000);
+    for (const file of [index, worker]) await utimes(file, later, later);
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
     await notice.waitFor();
 

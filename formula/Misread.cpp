@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+// Text that a strict reading would weigh as something its writer did not mean, or refuse for
+// the wrong reason: an oxidation state in brackets, Cu(II)SO4, read as two iodines; a hydrate
+// whose dot was forgotten, CuSO45H2O, read as 45 oxygens; a dash for the dot, CuSO4-5H2O, read
+// as a charge. Each is refused with the formula as it was meant.
+#include <array>
+
+#include "Parser.h"
+
+namespace quorvel::formula::detail {
+namespace {
+
+// Oxidation states as they are written after an element.
+constexpr std::array<std::string_view, 8> kRomanNumerals = {"I", "II", "III", "IV",
+                                                            "V", "VI", "VII", "VIII"};
+constexpr std::array<std::string_view, 8> kSmallRomanNumerals = {"i", "ii", "iii", "iv",
+                                                                 "v", "vi", "vii", "viii"};
+constexpr std::size_t kLongestNumeral = 4;
+
+constexpr std::array<std::string_view, 2> kWaters = {"H2O", "H₂O"};
+
+bool IsAsciiLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+template <std::size_t N>
+bool IsOneOf(const std::array<std::string_view, N>& words, std::string_view text) {
+  for (std::string_view word : words) {
+    if (word == text) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// "(II)" right after an element symbol: its length, brackets included, or 0.
+std::size_t Parser::OxidationStateAt(std::size_t at) const {
+  if (at <= Start || at >= Text.size() || Text[at] != '(' || !IsAsciiLetter(Text[at - 1])) {
+    return 0;
+  }
+  const std::size_t close = Text.find(')', at + 1);
+  if (close == std::string_view::npos || close - at - 1 > kLongestNumeral) return 0;
+  const std::string_view numeral = Text.substr(at + 1, close - at - 1);
+  if (!IsOneOf(kRomanNumerals, numeral) && !IsOneOf(kSmallRomanNumerals, numeral)) return 0;
+  return close + 1 - at;
+}
+
+bool Parser::FailOxidationState(std::size_t length) {
+  Fail(Here(), "the oxidation state ", Text.substr(Offset, length),
+       " is not part of a formula; write ");
+  std::size_t kept = Start;  // the formula with every oxidation state left out
+  for (std::size_t at = Start; at < Text.size(); ++at) {
+    if (const std::size_t state = OxidationStateAt(at); state != 0) {
+      Result.ErrorText.Append(Text.substr(kept, at - kept));
+      kept = at + state;
+    }
+  }
+  Result.ErrorText.Append(Text.substr(kept));
+  return false;
+}
+
+// After a count of two or more ASCII digits that only H2O follows: where the dot was forgotten,
+// before the first digit that could start the number of waters (not a 0), or 0 when there is
+// none. CuSO45H2O is CuSO4·5H2O; C10H2O stays a formula.
+std::size_t Parser::HydrateSplit() const {
+  const std::size_t first = LastCount.Start.Offset;
+  const std::size_t digits = LastCount.LastDigit + 1 - first;
+  if (LastCount.Digits < 2 || digits != LastCount.Digits ||
+      !IsOneOf(kWaters, Text.substr(Offset))) {
+    return 0;
+  }
+  for (std::size_t at = first + 1; at <= LastCount.LastDigit; ++at) {
+    if (Text[at] != '0') return at;
+  }
+  return 0;
+}
+
+// A '-' that a multiplied part follows, as in CuSO4-5H2O: never a charge, which ends a part.
+bool Parser::DashBeforePart() const {
+  if (Next.What != Kind::Sign || Next.Value != '-') return false;
+  std::size_t at = Offset + 1;
+  if (at >= Text.size() || !IsAsciiDigit(Text[at])) return false;
+  while (at < Text.size() && IsAsciiDigit(Text[at])) ++at;
+  const Kind after = Scan(Text, at).What;
+  return after == Kind::Capital || after == Kind::Open;
+}
+
+bool Parser::FailForgottenDot(std::size_t split) {
+  const std::size_t first = LastCount.Start.Offset;
+  return FailHydrate(LastCount.Start,
+                     {"a count of ", Text.substr(first, LastCount.LastDigit + 1 - first),
+                      " right before the water at the end"},
+                     split, split);
+}
+
+bool Parser::FailDash() {
+  return FailHydrate(Here(), {"a dash between the parts"}, Offset, Offset + 1);
+}
+
+// Why, then the formula with a middle dot between [Start, cut) and [resume, end).
+bool Parser::FailHydrate(Place at, std::initializer_list<std::string_view> why, std::size_t cut,
+                         std::size_t resume) {
+  FailWith(at, why);
+  for (std::string_view piece :
+       {std::string_view("; for the hydrate, write "), Text.substr(Start, cut - Start),
+        std::string_view("·"), Text.substr(resume)}) {
+    Result.ErrorText.Append(piece);
+  }
+  return false;
+}
+
+}  // namespace quorvel::formula::detail
