@@ -35,9 +35,11 @@ inline constexpr std::array<std::string_view, 4> kFormulaKeyHints = {
 };
 
 /// The terminal's footer under the help, in the longest wording that fits.
-inline constexpr std::array<std::string_view, 3> kHelpKeyHints = {
-    " Up/Down PgUp/PgDn: scroll   q or Esc: back to the calculator",
-    " Up/Down PgUp/PgDn: scroll  q/Esc: back",
+inline constexpr std::array<std::string_view, 5> kHelpKeyHints = {
+    " Up/Down PgUp/PgDn: scroll   /: search   q or Esc: back to the calculator",
+    " Up/Down PgUp/PgDn: scroll  /: search  q/Esc: back",
+    " PgUp/PgDn: scroll  /: find  q/Esc: back",
+    " /: search  q or Esc: back",
     " q or Esc: back",
 };
 
