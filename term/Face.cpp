@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ScreenText.h"
-
 #include "FaceTexts.h"
+#include "ScreenText.h"
 
 namespace quorvel::term {
 namespace {
