@@ -101,14 +101,17 @@ class Pager {
 
 class Dialogue {
  public:
-  Dialogue(Output& out, int outFd)
+  Dialogue(Output& out, int outFd, KeyWatcher* watcher)
       : Out(out),
         OutFd(outFd),
         Paging(isatty(outFd) == 1),
         Help(out),
-        Feed(Calc, [this](const TCalcDlg&, const KeyOutcome& outcome) {
-          if (outcome.Key == '\r') Answered(outcome);
-        }) {}
+        Feed(
+            Calc,
+            [this](const TCalcDlg&, const KeyOutcome& outcome) {
+              if (outcome.Key == '\r') Answered(outcome);
+            },
+            watcher) {}
 
   void Start() { PutLine(Out, Calc.Edit1.View()); }
 
@@ -172,10 +175,10 @@ class Dialogue {
 
 }  // namespace
 
-int RunLineMode(int in, int out) {
+int RunLineMode(int in, int out, KeyWatcher* watcher) {
   Output output(Output::ToFile(out));
   Output::ToFile(STDERR_FILENO)(kHint);
-  Dialogue dialogue(output, out);
+  Dialogue dialogue(output, out, watcher);
   dialogue.Start();
   const bool readOk =
       ReadInput(in, output, [&dialogue](std::string_view bytes) { dialogue.Type(bytes); });
