@@ -1,6 +1,7 @@
 # Thin wrapper over the CMake presets. Every target first makes sure the Debian packages of its
 # profile are there (scripts/install-deps: run, web, cross, and test for everything else).
-.PHONY: all deps build test run lint asan asan-test bench bench-startup screenshot fuzz cross-test \
+.PHONY: all deps build test run lint asan asan-test bench bench-startup bench-help screenshot fuzz \
+        cross-test \
         web web-serve web-deps web-test bench-web clean
 
 all: build
@@ -49,6 +50,11 @@ bench: build
 # time to the first shown frame and PSS, medians of interleaved runs.
 bench-startup: build
 	@bench/startup.sh build
+
+# The first F1 as a screen-reader user meets it, on a private Xvfb with Orca: time until the help
+# is spoken, and the accessibility events Orca received meanwhile (RUNS=5 to change).
+bench-help: build
+	@dbus-run-session -- /usr/bin/python3 bench/help_spoken.py build/quorvel
 
 # A picture of the window for review: build/quorvel-window.png (KEYS='v\n5g\n' to type first).
 screenshot: build

@@ -42,11 +42,13 @@ class TextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
   [[nodiscard]] QString Answer(TextItem item, int* startOffset, int* endOffset) const;
 };
 
-/// A line edit (the display, read-only, and the formula line): text of one line, announced by
-/// the line edit as it changes.
+/// A line edit (the display and the formula line): text of one line, announced by the line edit
+/// as it changes.
 class LineAccessible : public TextAccessible {
  public:
-  explicit LineAccessible(QLineEdit* line);
+  /// `typedInto`: the line is read-only to the widget, yet typed keys change it (the display),
+  /// so it reads as editable, as screen readers expect of a line whose text follows the keys.
+  explicit LineAccessible(QLineEdit* line, bool typedInto = false);
 
   [[nodiscard]] QAccessible::State state() const override;
   [[nodiscard]] QString text(QAccessible::Text kind) const override;
@@ -67,6 +69,8 @@ class LineAccessible : public TextAccessible {
  private:
   [[nodiscard]] TextItem ItemAt(int offset, QAccessible::TextBoundaryType boundary) const override;
   [[nodiscard]] QLineEdit* Line() const;
+
+  bool TypedInto;
 };
 
 /// The help document: read-only text of many paragraphs with a caret; lines are the lines as

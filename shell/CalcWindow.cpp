@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <array>
 
+#include "Announce.h"
 #include "Controls.h"
 #include "Display.h"
 #include "DragBand.h"
@@ -74,8 +75,9 @@ CalcWindow::CalcWindow(QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
   setFocusProxy(Edit1);
   Edit1->setFocus();
+  // Only noted here: the help opens once the key has been handled.
   Calc.HelpJump = [this](std::string_view helpFile, std::string_view topic) {
-    ShowHelp(helpFile, topic);
+    HelpAsked = HelpRequest{std::string(helpFile), std::string(topic)};
   };
 }
 
@@ -134,7 +136,8 @@ QWidget* CalcWindow::MakeDisplay(const ControlSpec& /*row*/) {
 }
 
 // One row per command of the context menu (on the face and on the display), in menu order;
-// each keeps its keys as a shortcut while the window is active.
+// each keeps its keys as a shortcut while the window is active, or in every window of the
+// program (Close: Ctrl+Q also from the help and the formula dialog).
 void CalcWindow::AddCommands() {
   struct Command {
     const char* Name;
@@ -142,22 +145,24 @@ void CalcWindow::AddCommands() {
     void (CalcWindow::*Run)();
     QKeySequence::StandardKey Standard;  ///< the platform's keys for it, or none
     QKeyCombination Key;                 ///< else this key
+    Qt::ShortcutContext Reach;
   };
+  constexpr Qt::ShortcutContext kWindow = Qt::WindowShortcut;
   // clang-format off
   static constexpr std::array<Command, 6> kCommands = {{
       {"CopyCommand",    QT_TR_NOOP("&Copy"),               &CalcWindow::CopyLine,
-       QKeySequence::Copy,         {}},
+       QKeySequence::Copy,         {},                    kWindow},
       {"PasteCommand",   QT_TR_NOOP("&Paste"),              &CalcWindow::PasteLine,
-       QKeySequence::Paste,        {}},
+       QKeySequence::Paste,        {},                    kWindow},
       // F2 as in the terminal; Ctrl+M cannot be a shortcut, X11 types it as a carriage return.
       {"FormulaCommand", QT_TR_NOOP("&Formula weight\u2026"), &CalcWindow::AskFormula,
-       QKeySequence::UnknownKey,   Qt::Key_F2},
+       QKeySequence::UnknownKey,   Qt::Key_F2,            kWindow},
       {"CancelCommand",  QT_TR_NOOP("C&ancel calculation"), &CalcWindow::CancelCalculation,
-       QKeySequence::UnknownKey,   Qt::Key_Escape},
+       QKeySequence::UnknownKey,   Qt::Key_Escape,        kWindow},
       {"HelpCommand",    QT_TR_NOOP("&Help"),               &CalcWindow::ShowContents,
-       QKeySequence::HelpContents, {}},
+       QKeySequence::HelpContents, {},                    kWindow},
       {"CloseCommand",   QT_TR_NOOP("Cl&ose"),              &CalcWindow::CloseCalculator,
-       QKeySequence::UnknownKey,   Qt::CTRL | Qt::Key_Q},
+       QKeySequence::UnknownKey,   Qt::CTRL | Qt::Key_Q,  Qt::ApplicationShortcut},
   }};
   // clang-format on
   for (const Command& command : kCommands) {
@@ -168,6 +173,7 @@ void CalcWindow::AddCommands() {
     } else {
       action->setShortcut(QKeySequence(command.Key));
     }
+    action->setShortcutContext(command.Reach);
     connect(action, &QAction::triggered, this, command.Run);
     addAction(action);
   }
@@ -176,42 +182,50 @@ void CalcWindow::AddCommands() {
 }
 
 void CalcWindow::TypeKeys(std::string_view keys) {
+  HelpAsked.reset();
+  std::optional<FloatFault> fault;
   for (const char key : keys) {
-    if (const std::optional<FloatFault> fault = Press(Calc, key)) {
-      ShowDisplay();  // the line before the faulting key
-      ShowFloatError(*fault);
-      return;
-    }
+    fault = Press(Calc, key);
+    if (fault) break;  // the display keeps the line before the faulting key
   }
-  ShowDisplay();
+  ShowOutcome(keys, fault);
 }
 
 void CalcWindow::TypeAnswer(std::string_view keys) {
-  const std::optional<FloatFault> fault = PressAnswer(Calc, keys);
-  ShowDisplay();
+  HelpAsked.reset();
+  ShowOutcome(keys, PressAnswer(Calc, keys));
+}
+
+void CalcWindow::ShowOutcome(std::string_view keys, std::optional<FloatFault> fault) {
+  const bool newLine = keys.find_first_of("\r\n\x1b") != std::string_view::npos;
+  Edit1->ShowLine(Latin1(Calc.Edit1.View()),
+                  newLine ? Display::Change::NewLine : Display::Change::Edit);
+  if (HelpAsked) ShowHelp(HelpAsked->File, HelpAsked->Topic);
   if (fault) ShowFloatError(*fault);
 }
 
-void CalcWindow::ShowDisplay() {
-  Edit1->ShowLine(Latin1(Calc.Edit1.View()));
+void CalcWindow::ShowFloatError(FloatFault fault) {
+  const std::string_view waiting = PendingPrompt(Calc);
+  ShowNotice(QMessageBox::Critical, Latin1(ErrorText(fault)),
+             waiting.empty() ? QString() : Latin1(waiting) + Latin1(kStillWaiting));
 }
 
-void CalcWindow::ShowFloatError(FloatFault fault) {
-  NoticeBox box(QMessageBox::Critical, Latin1(ErrorText(fault)), this);
-  const std::string_view waiting = PendingPrompt(Calc);
-  if (!waiting.empty()) box.setInformativeText(Latin1(waiting) + Latin1(kStillWaiting));
-  box.exec();
-  activateWindow();  // the keyboard goes back to the calculator
+void CalcWindow::ShowNotice(QMessageBox::Icon icon, const QString& text, const QString& details) {
+  auto* box = new NoticeBox(icon, text, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  if (!details.isEmpty()) box->setInformativeText(details);
+  connect(box, &NoticeBox::HelpWanted, this, &CalcWindow::ShowContents);
+  // The keyboard goes back to the calculator, also where no window manager hands it over.
+  connect(box, &QDialog::finished, this, [this] { activateWindow(); });
+  box->open();  // holds the calculator, not the help, until it is answered
 }
 
 void CalcWindow::ShowHelp(std::string_view helpFile, std::string_view topic) {
-  if (HelpViewer == nullptr) HelpViewer = new HelpWindow(this);
+  if (HelpViewer == nullptr) HelpViewer = std::make_unique<HelpWindow>(this);
   if (HelpViewer->Open(Latin1(helpFile), Latin1(topic))) return;
-  NoticeBox box(
-      QMessageBox::Warning,
-      tr("Help cannot be shown: Quorvel has no help file named %1.").arg(Latin1(helpFile)), this);
-  box.exec();
-  activateWindow();
+  ShowNotice(QMessageBox::Warning,
+             tr("Help cannot be shown: Quorvel has no help file named %1.").arg(Latin1(helpFile)),
+             {});
 }
 
 void CalcWindow::CopyLine() {
@@ -236,9 +250,11 @@ void CalcWindow::AskFormula() {
   Formulas->Ask();
 }
 
+// Screen readers say a line that follows Enter by themselves, not one that follows Esc.
 void CalcWindow::CancelCalculation() {
   static constexpr char kEscape = '\x1b';
   TypeKeys(std::string_view(&kEscape, 1));
+  Announce(*Edit1, Edit1->text());
 }
 
 void CalcWindow::ShowContents() {

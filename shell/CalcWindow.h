@@ -5,7 +5,11 @@
 // characters typed whichever control has the focus, pasted text and the commands of its
 // context menu (Copy, Paste, Formula weight, Cancel calculation, Help, Close).
 
+#include <QMessageBox>
 #include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "Calc.h"
@@ -45,11 +49,15 @@ class CalcWindow : public QWidget {
   void AddCommands();
 
   /// Types `keys` into the calculator and shows the display line; stops at a key that faults.
+  /// A help request or an error is handled after the keys, never inside the key handler.
   void TypeKeys(std::string_view keys);
   /// Types `keys` in place of the answer being typed (a formula weight), and shows the line.
   void TypeAnswer(std::string_view keys);
-  void ShowDisplay();
+  /// The display line after `keys`, then what they asked for: the help, an error box.
+  void ShowOutcome(std::string_view keys, std::optional<FloatFault> fault);
   void ShowFloatError(FloatFault fault);
+  /// Opens a message box beside the window without waiting for it (F1 in it shows the help).
+  void ShowNotice(QMessageBox::Icon icon, const QString& text, const QString& details);
 
   // The context menu's commands.
   void CopyLine();
@@ -59,10 +67,18 @@ class CalcWindow : public QWidget {
   void ShowContents();
   void CloseCalculator();
 
+  /// What the help command asked for during the keys being typed.
+  struct HelpRequest {
+    std::string File;
+    std::string Topic;
+  };
+
   TCalcDlg Calc;
   DragBand* DragBandFilter;
   Display* Edit1 = nullptr;
-  HelpWindow* HelpViewer = nullptr;
+  std::optional<HelpRequest> HelpAsked;
+  /// A window of its own, so that it stays usable while a message box holds the calculator.
+  std::unique_ptr<HelpWindow> HelpViewer;
   FormulaDialog* Formulas = nullptr;  ///< made when first asked for; keeps the session's formulas
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Display.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "TypedKeys.h"
@@ -15,10 +17,23 @@ Display::Display(QWidget* parent) : QLineEdit(parent) {
   QPalette shade = palette();
   shade.setBrush(QPalette::Base, shade.button());
   setPalette(shade);
+  connect(this, &QLineEdit::selectionChanged, this, &Display::OfferSelection);
 }
 
-void Display::ShowLine(const QString& line) {
-  if (line != text()) setText(line);
+// Edits go through the line edit's own editing, which announces just what changed; its undo
+// history (never offered: the line is read-only) is cleared by the next whole line.
+void Display::ShowLine(const QString& line, Change change) {
+  const QString shown = text();
+  if (line == shown) return;
+  if (change == Change::Edit && line.startsWith(shown)) {
+    end(false);
+    insert(line.mid(shown.size()));
+  } else if (change == Change::Edit && shown.startsWith(line)) {
+    end(false);
+    for (qsizetype erased = shown.size() - line.size(); erased > 0; --erased) backspace();
+  } else {
+    setText(line);
+  }
 }
 
 QString Display::CopiedText() const {
@@ -45,6 +60,19 @@ void Display::keyPressEvent(QKeyEvent* event) {
 void Display::mouseDoubleClickEvent(QMouseEvent* event) {
   QLineEdit::mouseDoubleClickEvent(event);
   selectAll();  // the whole line, not the word under the pointer
+  OfferSelection();
+}
+
+void Display::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);  // offers the selection as it stands
+  OfferSelection();
+}
+
+void Display::OfferSelection() const {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard->supportsSelection() && hasSelectedText()) {
+    clipboard->setText(CopiedText(), QClipboard::Selection);
+  }
 }
 
 }  // namespace quorvel

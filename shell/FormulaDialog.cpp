@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "Announce.h"
 #include "BesideOwner.h"
 #include "Formula.h"
 
@@ -166,7 +167,7 @@ void FormulaDialog::Weigh() {
 
 // The line's description is what a screen reader says when it changes on the focused line.
 void FormulaDialog::Announce() {
-  Line->setAccessibleDescription(Spoken);
+  DescribeAloud(*Line, Spoken);
 }
 
 void FormulaDialog::TypeIt() {

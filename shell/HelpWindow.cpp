@@ -59,7 +59,8 @@ QString LinkName(const QString& heading) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), Text(new HelpBrowser(this)) {
+HelpWindow::HelpWindow(QWidget* owner)
+    : QWidget(nullptr, Qt::Window), Owner(owner), Text(new HelpBrowser(this)) {
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(tr("Quorvel Help"));
   connect(Text, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
@@ -83,16 +84,21 @@ bool HelpWindow::Open(const QString& helpFile, const QString& topic) {
     const QString resource = ResourceOf(helpFile);
     QFile file(resource);
     if (resource.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
-    Text->setMarkdown(QString::fromUtf8(file.readAll()));
-    TablesAsLists(*Text->document());
-    LinkContents();
+    // Built apart and then handed over whole: built in place, every step of it would reach
+    // assistive technology as a change of the text (some 1,600 events for a screen reader).
+    auto* document = new QTextDocument(Text);
+    document->setDefaultFont(Text->font());
+    document->setMarkdown(QString::fromUtf8(file.readAll()));
+    TablesAsLists(*document);
+    LinkContents(*document);
+    Text->setDocument(document);
     LoadedFile = helpFile;
   }
   if (!ShowTopic(topic)) Text->moveCursor(QTextCursor::Start);
   if (!isVisible()) {
     // Back to where the user asked for help: the calculator or the formula dialog.
     QWidget* asking = QApplication::activeWindow();
-    Returning = asking != nullptr && asking != this ? asking : parentWidget();
+    Returning = asking != nullptr && asking != this ? asking : Owner.data();
     PlaceNextToOwner();
   }
   show();
@@ -118,17 +124,16 @@ bool HelpWindow::ShowTopic(const QString& topic) {
 
 // The document names its sections in plain words, as the terminal shows them; here each entry
 // of the contents list (the list items before the first section) links to the section it names.
-void HelpWindow::LinkContents() {
-  QTextDocument* document = Text->document();
+void HelpWindow::LinkContents(QTextDocument& document) const {
   QStringList headings;
-  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     if (block.blockFormat().headingLevel() > 1) headings << block.text().trimmed();
   }
   QTextCharFormat link;
   link.setAnchor(true);
   link.setForeground(Text->palette().link());
   link.setFontUnderline(true);
-  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     if (block.blockFormat().headingLevel() > 1) break;
     if (block.textList() == nullptr) continue;
     const QString entry = block.text();
@@ -153,13 +158,12 @@ void HelpWindow::FollowLink(const QUrl& link) {
 void HelpWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   // The keyboard goes back, also where no window manager hands it over.
-  QWidget* back =
-      Returning != nullptr && Returning->isVisible() ? Returning.data() : parentWidget();
+  QWidget* back = Returning != nullptr && Returning->isVisible() ? Returning.data() : Owner.data();
   if (back != nullptr && back->isVisible()) back->activateWindow();
 }
 
 void HelpWindow::PlaceNextToOwner() {
-  const QWidget* owner = parentWidget();
+  const QWidget* owner = Owner.data();
   if (owner == nullptr) return;
   const QScreen* screen = owner->screen();
   create();  // the platform window knows its frame (where it can before the first show)

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QTextDocument;
+
 namespace quorvel {
 
 class HelpBrowser;
@@ -15,7 +17,8 @@ class HelpWindow : public QWidget {
   Q_OBJECT
 
  public:
-  /// A window of its own, kept next to `owner` and closed with it.
+  /// A window of its own (no child of `owner`, so that a box which holds the owner leaves it
+  /// usable), placed next to `owner`; the owner closes it.
   explicit HelpWindow(QWidget* owner);
 
   /// Shows `topic` of the help file named `helpFile` (a bare name, never looked up on disk).
@@ -29,11 +32,12 @@ class HelpWindow : public QWidget {
   /// Puts the caret on the heading a topic name stands for (matched without regard to case).
   bool ShowTopic(const QString& topic);
   /// Makes each entry of the contents list a link to the section it names.
-  void LinkContents();
+  void LinkContents(QTextDocument& document) const;
   /// Follows a link of the document: "#section-name" goes to that section.
   void FollowLink(const QUrl& link);
   void PlaceNextToOwner();
 
+  QPointer<QWidget> Owner;
   HelpBrowser* Text;
   QString LoadedFile;
   QPointer<QWidget> Returning;  ///< the window the keyboard goes back to on closing

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "AccessibleText.h"
+#include "Announce.h"
 
 namespace quorvel {
 
-LineAccessible::LineAccessible(QLineEdit* line) : TextAccessible(line) {}
+LineAccessible::LineAccessible(QLineEdit* line, bool typedInto)
+    : TextAccessible(line), TypedInto(typedInto) {}
 
 QLineEdit* LineAccessible::Line() const {
   return static_cast<QLineEdit*>(widget());
@@ -18,8 +20,9 @@ TextItem LineAccessible::ItemAt(int offset, QAccessible::TextBoundaryType bounda
 
 QAccessible::State LineAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
-  state.readOnly = Line()->isReadOnly();
-  state.editable = !Line()->isReadOnly();
+  const bool editable = TypedInto || !Line()->isReadOnly();
+  state.readOnly = !editable;
+  state.editable = editable;
   state.selectableText = true;
   state.focusable = true;
   return state;
@@ -27,6 +30,9 @@ QAccessible::State LineAccessible::state() const {
 
 QString LineAccessible::text(QAccessible::Text kind) const {
   if (kind == QAccessible::Value) return Line()->text();
+  if (kind == QAccessible::Description && !DescribedAloud(*Line()).isNull()) {
+    return DescribedAloud(*Line());
+  }
   return QAccessibleWidget::text(kind);
 }
 

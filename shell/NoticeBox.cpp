@@ -2,6 +2,7 @@
 #include "NoticeBox.h"
 
 #include <QGuiApplication>
+#include <QShortcut>
 
 #include "BesideOwner.h"
 
@@ -10,6 +11,8 @@ namespace quorvel {
 NoticeBox::NoticeBox(QMessageBox::Icon icon, const QString& text, QWidget* owner)
     : QMessageBox(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, owner) {
   setObjectName(QStringLiteral("NoticeBox"));
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+          &NoticeBox::HelpWanted);
 }
 
 void NoticeBox::showEvent(QShowEvent* event) {

@@ -2,7 +2,7 @@
 #pragma once
 // The calculator's message box: titled with the program's name, with one OK button, and shown
 // below the calculator (beside it where there is no room below), so that the display stays in
-// view while the box is up.
+// view while the box is up. F1 in it asks for the help.
 
 #include <QMessageBox>
 
@@ -13,6 +13,9 @@ class NoticeBox : public QMessageBox {
 
  public:
   NoticeBox(QMessageBox::Icon icon, const QString& text, QWidget* owner);
+
+ signals:
+  void HelpWanted();
 
  protected:
   void showEvent(QShowEvent* event) override;

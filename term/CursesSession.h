@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The terminal in curses mode for the life of one object, restored on every way out: the
-// destructor, exit() (atexit) and the signals that end the program (SIGINT, SIGTERM, SIGHUP).
+// The terminal in curses mode for the life of one object, and restored on every way out: the
+// destructor, exit(), std::terminate and the signals that end the program. The signal handler
+// only writes bytes prepared beforehand and sets the saved terminal modes, so it is safe in a
+// signal handler and may run twice (a second signal) without harm.
 // Only the files that draw include curses.h: its macros (OK, ERR, getch, ...) stay there.
+
+#include <cstdio>
 
 struct screen;  // curses' SCREEN
 
@@ -14,13 +18,18 @@ class CursesSession {
   /// screen, which the face needs; asks the terminal database without drawing anything.
   static bool CanDrawFace();
 
-  /// Takes over the terminal on standard input and output; Ok() tells whether that worked.
-  CursesSession();
+  /// Takes over the terminal that `out` and `in` are open on; Ok() tells whether that worked.
+  explicit CursesSession(std::FILE* out = stdout, std::FILE* in = stdin);
   ~CursesSession();
   CursesSession(const CursesSession&) = delete;
   CursesSession& operator=(const CursesSession&) = delete;
 
   [[nodiscard]] bool Ok() const { return Screen != nullptr; }
+
+  /// Ctrl+Z: gives the terminal back and stops the program, as a shell's job control does with
+  /// any program; when the shell continues it (fg), takes the terminal again. The caller then
+  /// draws the whole screen anew.
+  static void Suspend();
 
  private:
   screen* Screen;

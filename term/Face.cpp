@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
+
+#include "ScreenText.h"
 
 namespace quorvel::term {
 namespace {
 
 constexpr std::string_view kTitle = "Quorvel";
 constexpr std::string_view kOkKey = "[ OK ]";
+constexpr std::string_view kCloseHint = "Enter or Esc: close";
 
 // The keys that leave, help, weigh a formula and start over, in the longest wording that fits
 // the width; down to 40 columns every one is named.
@@ -125,32 +129,51 @@ void Face::DrawCompact(std::string_view display) const {
   attroff(A_DIM);
 }
 
-void Face::DrawErrorBox(std::string_view message, std::string_view detail) const {
-  // The detail line only where the box can hold it whole, and the message too.
-  const int widest = static_cast<int>(std::max(message.size(), detail.size())) + 4;
-  const bool withDetail = !detail.empty() && widest <= COLS && LINES >= 6;
-  const int width = std::min(COLS, withDetail ? widest : static_cast<int>(message.size()) + 4);
-  const int height = withDetail ? 6 : 5;
-  if (LINES < height || width < static_cast<int>(kOkKey.size()) + 2) {
-    // No room for a box: the message takes the top line.
-    const std::string line = std::string(message) + " " + std::string(kOkKey);
-    move(0, 0);
-    clrtoeol();
-    attron(A_REVERSE);
-    Text(0, 0, std::string_view(line).substr(0, static_cast<std::size_t>(std::max(COLS, 0))));
-    attroff(A_REVERSE);
-  } else {
+Area Face::DrawErrorBox(std::string_view message, std::string_view detail) const {
+  // Wrapped, never cut: the box is as wide as its longest text where the screen allows.
+  const std::string_view texts[] = {message, detail, kCloseHint};
+  std::size_t widest = kOkKey.size();
+  for (std::string_view text : texts) widest = std::max(widest, text.size());
+  const int inner = std::min(static_cast<int>(widest), COLS - 4);
+  std::vector<std::u32string> lines;
+  for (std::string_view text : texts) {
+    for (std::u32string& line : Wrap(Chars(text), inner)) lines.push_back(std::move(line));
+  }
+  const int height = static_cast<int>(lines.size()) + 3;  // the frame and the OK key
+  const auto okWidth = static_cast<int>(kOkKey.size());
+  Area ok{0, 0, okWidth, 1};
+  if (inner >= okWidth && LINES >= height) {
+    const int width = inner + 4;
     const int top = (LINES - height) / 2;
     const int left = (COLS - width) / 2;
     DrawBox({top, left, width, height});
     Text(top, left + 2, std::string(" ") + std::string(kTitle) + " ");  // the box's caption
-    Text(top + 1, left + 2, message.substr(0, static_cast<std::size_t>(width - 4)));
-    if (withDetail) Text(top + 2, left + 2, detail);
-    attron(A_REVERSE);
-    Text(top + height - 2, left + (width - static_cast<int>(kOkKey.size())) / 2, kOkKey);
-    attroff(A_REVERSE);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      Put(top + 1 + static_cast<int>(i), left + 2, lines[i]);
+    ok = {top + height - 2, left + (width - okWidth) / 2, okWidth, 1};
+  } else {
+    // No room for a frame: the lines from the top of the screen, the OK key after them.
+    std::string said(message);
+    if (!detail.empty()) said.append(" ").append(detail);
+    lines = Wrap(Chars(said), std::max(COLS, 1));
+    const int rows = std::min(static_cast<int>(lines.size()), std::max(LINES - 1, 1));
+    for (int row = 0; row < rows; ++row) {
+      move(row, 0);
+      clrtoeol();
+      Put(row, 0, lines[static_cast<std::size_t>(row)]);
+    }
+    ok = {std::min(rows, LINES - 1), 0, okWidth, 1};
+    move(ok.Top, 0);
+    clrtoeol();
+    if (COLS > okWidth + 1) {
+      Text(ok.Top, okWidth + 1, kCloseHint.substr(0, static_cast<std::size_t>(COLS - okWidth - 1)));
+    }
   }
+  attron(A_REVERSE);
+  Text(ok.Top, ok.Left, kOkKey);
+  attroff(A_REVERSE);
   refresh();
+  return ok;
 }
 
 const FaceKey* Face::KeyAt(int row, int column) const {

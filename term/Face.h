@@ -21,6 +21,10 @@ struct Area {
   int Left;
   int Width;
   int Height;
+
+  [[nodiscard]] bool Holds(int row, int column) const {
+    return row >= Top && row < Top + Height && column >= Left && column < Left + Width;
+  }
 };
 
 /// Blanks the rectangle and draws a frame of line-drawing characters on its edge.
@@ -40,9 +44,10 @@ class Face {
   /// The room under the display line for a view that asks something: in the face down to the
   /// hint line, or the rest of the screen in the compact view (no rows on a one-line screen).
   [[nodiscard]] Area BelowDisplay() const;
-  /// Draws an error box with an OK key over what is on the screen: the message, and under it
-  /// `detail` where the screen is wide enough for it (may be empty).
-  void DrawErrorBox(std::string_view message, std::string_view detail) const;
+  /// Draws an error box with an OK key over what is on the screen: the message, `detail` under
+  /// it (may be empty) and how to close the box, each wrapped to the screen's width; on a screen
+  /// too small for the frame, the same lines from the top. Returns where the OK key is.
+  [[nodiscard]] Area DrawErrorBox(std::string_view message, std::string_view detail) const;
   /// The key under a screen cell, or nullptr (always in the compact view).
   [[nodiscard]] const FaceKey* KeyAt(int row, int column) const;
 

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cwchar>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +20,7 @@
 #include "HelpFiles.h"
 #include "HelpView.h"
 #include "KeyInput.h"
+#include "ScreenText.h"
 #include "TypedChars.h"
 
 namespace quorvel::term {
@@ -36,7 +36,6 @@ constexpr std::string_view kPromptHints[] = {
     "Enter: type it  Esc: back",
     "Esc: back",
 };
-constexpr std::u32string_view kCut = U"...";
 
 // Longer text is no formula anyone types; the line stops taking characters there.
 constexpr std::size_t kMostChars = 1000;
@@ -47,119 +46,40 @@ constexpr int kCtrlU = 21;
 constexpr int kFramedHeight = 5;
 constexpr int kFramedWidth = 30;
 
-// Screen cells of a character; one the terminal's character set cannot show is drawn as '?'.
-int Cells(char32_t code) {
-  const int cells = wcwidth(static_cast<wchar_t>(code));
-  return cells < 0 ? 1 : cells;
-}
-
-int Cells(std::u32string_view text) {
-  int cells = 0;
-  for (char32_t code : text) cells += Cells(code);
-  return cells;
-}
-
-void Put(std::u32string_view text) {
-  for (char32_t code : text) {
-    if (wcwidth(static_cast<wchar_t>(code)) < 0) {
-      addch('?');
-    } else {
-      const std::array<wchar_t, 2> wide{static_cast<wchar_t>(code), L'\0'};
-      addnwstr(wide.data(), 1);
-    }
-  }
-}
-
-void Put(int row, int column, std::u32string_view text) {
-  move(row, column);
-  Put(text);
-}
-
-std::u32string Chars(std::string_view ascii) {
-  return {ascii.begin(), ascii.end()};
-}
-
-// The longest start of `text` that fits `width` cells.
-std::u32string_view Head(std::u32string_view text, int width) {
-  std::size_t end = 0;
-  for (int used = 0; end < text.size() && used + Cells(text[end]) <= width; ++end) {
-    used += Cells(text[end]);
-  }
-  return text.substr(0, end);
-}
-
-// The longest end of `text` that fits `width` cells: the typed line shows where typing goes.
-std::u32string_view Tail(std::u32string_view text, int width) {
-  std::size_t start = text.size();
+// Where the shown part of the line starts so that the cursor, at `cursor`, is on it: the whole
+// line where it fits, else as much before the cursor as fits in `width` cells.
+std::size_t ShownFrom(std::u32string_view text, std::size_t cursor, int width) {
+  std::size_t start = cursor;
   for (int used = 0; start > 0 && used + Cells(text[start - 1]) <= width; --start) {
     used += Cells(text[start - 1]);
   }
-  return text.substr(start);
-}
-
-// `text` in lines of at most `width` cells, broken at spaces; a word wider than a line is cut.
-std::vector<std::u32string> Wrap(std::u32string_view text, int width) {
-  std::vector<std::u32string> lines;
-  if (width <= 0) return lines;
-  std::u32string line;
-  for (std::size_t at = 0; at <= text.size();) {
-    const std::size_t space = std::min(text.find(U' ', at), text.size());
-    std::u32string_view word = text.substr(at, space - at);
-    at = space + 1;
-    if (!line.empty() && Cells(line) + 1 + Cells(word) > width) lines.push_back(std::move(line));
-    if (!line.empty()) line += U' ';
-    while (Cells(line) + Cells(word) > width) {
-      std::u32string_view head = Head(word, width - Cells(line));
-      if (head.empty() && line.empty()) head = word.substr(0, 1);  // wider than a whole line
-      lines.push_back(line.append(head));
-      line.clear();
-      word.remove_prefix(head.size());
-    }
-    line += word;
-  }
-  if (!line.empty()) lines.push_back(std::move(line));
-  return lines;
-}
-
-// At most `count` lines; the last one kept says that more was cut.
-void Shorten(std::vector<std::u32string>& lines, std::size_t count, int width) {
-  if (lines.size() <= count) return;
-  lines.resize(count);
-  if (count == 0) return;
-  std::u32string& last = lines.back();
-  last = std::u32string(Head(last, width - static_cast<int>(kCut.size()))).append(kCut);
+  return Cells(text) <= width ? 0 : start;
 }
 
 class Prompt {
  public:
-  Prompt(Face& face, std::string_view display) : Screen(face), Display(display) {}
+  Prompt(Face& face, std::string_view display, FormulaHistory& history)
+      : Screen(face), Display(display), History(history), Recalled(history.size()) {}
 
   FormulaPromptEnd Run() {
     for (;;) {
       Draw();
-      if (const std::optional<FormulaPromptEnd> end = Handle(getch())) return *end;
+      if (const std::optional<FormulaPromptEnd> end = Handle(ReadKey())) return *end;
     }
   }
 
  private:
   // One key: how the prompt ends, or nothing while it goes on.
-  std::optional<FormulaPromptEnd> Handle(int code) {
-    const KeyEvent event = TranslateKey(code);
+  std::optional<FormulaPromptEnd> Handle(const KeyEvent& event) {
     switch (event.Action) {
       case KeyAction::Type:
         if (event.Key == '\r') return Enter();
-        Edit(code, event.Key);
+        if (event.Key == kEscapeKey) return Leave(ModalEnd::Closed);
+        Edit(event.Code, event.Key);
         break;
       case KeyAction::Quit: return Leave(ModalEnd::Quit);
       case KeyAction::Help:
         if (Help() == ModalEnd::Quit) return Leave(ModalEnd::Quit);
-        break;
-      case KeyAction::Escape:
-        switch (ReadEscape()) {
-          case EscapeKind::Alone: return Leave(ModalEnd::Closed);
-          case EscapeKind::Enter: return Enter();
-          case EscapeKind::Other: break;
-        }
         break;
       case KeyAction::Mouse: {
         MEVENT mouse{};
@@ -167,8 +87,8 @@ class Prompt {
         break;
       }
       case KeyAction::Redraw: clearok(curscr, TRUE); break;
-      case KeyAction::Formula:
-      case KeyAction::Ignore: break;
+      case KeyAction::Ignore: Move(event.Code); break;
+      case KeyAction::Formula: break;
     }
     return std::nullopt;
   }
@@ -188,24 +108,54 @@ class Prompt {
   std::optional<FormulaPromptEnd> Enter() {
     if (Typed.empty()) return Leave(ModalEnd::Closed);
     const formula::FormulaResult result = Parse();
-    if (result.Ok()) return Leave(ModalEnd::Closed, std::string(result.WeightText()));
-    beep();
-    return std::nullopt;
+    if (!result.Ok()) {
+      beep();
+      return std::nullopt;
+    }
+    if (History.empty() || History.back() != Typed) History.push_back(Typed);
+    return Leave(ModalEnd::Closed, std::string(result.WeightText()));
   }
 
   void Edit(int code, char key) {
     if (key == '\b') {
-      if (!Typed.empty()) Typed.pop_back();
+      if (Cursor > 0) Typed.erase(--Cursor, 1);
     } else if (code == kCtrlU) {
       Typed.clear();
+      Cursor = 0;
     } else if (code >= ' ') {
       const char32_t typed = ReadChar(code);
       if (Typed.size() < kMostChars) {
-        Typed.push_back(typed);
+        Typed.insert(Cursor++, 1, typed);
       } else {
         beep();
       }
     }
+  }
+
+  // The editing keys of a line: the cursor, Delete, and earlier formulas with Up and Down.
+  void Move(int code) {
+    switch (code) {
+      case KEY_LEFT: Cursor = Cursor > 0 ? Cursor - 1 : 0; break;
+      case KEY_RIGHT: Cursor = std::min(Cursor + 1, Typed.size()); break;
+      case KEY_HOME: Cursor = 0; break;
+      case KEY_END: Cursor = Typed.size(); break;
+      case KEY_DC:
+        if (Cursor < Typed.size()) Typed.erase(Cursor, 1);
+        break;
+      case KEY_UP: Recall(-1); break;
+      case KEY_DOWN: Recall(1); break;
+      default: break;
+    }
+  }
+
+  // Up goes back through the formulas typed before, Down forward again to the line as it was.
+  void Recall(int by) {
+    const std::size_t to = Recalled + static_cast<std::size_t>(by);
+    if (by < 0 ? Recalled == 0 : Recalled >= History.size()) return;
+    if (Recalled == History.size()) Draft = Typed;
+    Recalled = to;
+    Typed = Recalled == History.size() ? Draft : History[Recalled];
+    Cursor = Typed.size();
   }
 
   // The character that `first` starts: the rest of a UTF-8 sequence arrives at once, or the
@@ -265,14 +215,17 @@ class Prompt {
     Face::Show();
   }
 
-  // The line: the label and as much of the end of the text as fits; the cursor after it.
+  // The line: the label and as much of the text as fits with the cursor on it.
   void DrawField(int row, int left, int width) {
     const auto label = static_cast<int>(kLabel.size());
-    const std::u32string_view shown = Tail(Typed, std::max(width - label - 1, 0));
+    const int room = std::max(width - label - 1, 0);
+    const std::u32string_view typed(Typed);
+    const std::size_t from = ShownFrom(typed, Cursor, room);
     Put(row, left, Chars(kLabel.substr(0, static_cast<std::size_t>(std::max(width, 0)))));
-    Put(shown);
+    Put(Head(typed.substr(from), room));
     CursorRow = row;
-    CursorColumn = std::min(left + label + Cells(shown), left + std::max(width - 1, 0));
+    CursorColumn = std::min(left + label + Cells(typed.substr(from, Cursor - from)),
+                            left + std::max(width - 1, 0));
   }
 
   static void DrawSaid(int row, int left, std::u32string_view line, bool weight) {
@@ -326,15 +279,19 @@ class Prompt {
 
   Face& Screen;
   std::string_view Display;
+  FormulaHistory& History;
+  std::size_t Recalled;  ///< the formula of History on the line, or its size for the line typed
+  std::u32string Draft;  ///< the line typed, while Up shows earlier ones
   std::u32string Typed;
+  std::size_t Cursor = 0;
   int CursorRow = 0;
   int CursorColumn = 0;
 };
 
 }  // namespace
 
-FormulaPromptEnd AskFormula(Face& face, std::string_view display) {
-  return Prompt(face, display).Run();
+FormulaPromptEnd AskFormula(Face& face, std::string_view display, FormulaHistory& history) {
+  return Prompt(face, display, history).Run();
 }
 
 }  // namespace quorvel::term

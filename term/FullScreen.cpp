@@ -5,7 +5,9 @@
 
 #include <curses.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "Calc.h"
@@ -24,29 +26,42 @@
 namespace quorvel::term {
 namespace {
 
-constexpr int kOkCodes[] = {'\r', '\n', KEY_ENTER, ' ', 'o', 'O'};
-constexpr char kEscapeKey = '\x1b';
+constexpr char kOkKeys[] = {'\r', ' ', 'o', 'O', kEscapeKey};
 
 // The help file the core named, at its topic; a file the program does not carry is an error.
 ModalEnd OpenHelp(Face& face, const TCalcDlg& calc, std::string_view file, std::string_view topic);
 
-// The error box stays until an OK key; the display underneath keeps the line it showed.
+bool Clicked(const Area& area) {
+  MEVENT mouse{};
+  return getmouse(&mouse) == OK && (mouse.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) != 0 &&
+         area.Holds(mouse.y, mouse.x);
+}
+
+// The error box stays until an OK key or a click on OK; the display underneath keeps the line
+// it showed.
 ModalEnd ShowErrorBox(Face& face, const TCalcDlg& calc, const std::string& message,
                       const std::string& detail) {
   for (;;) {
     face.Draw(calc.Edit1.View());
-    face.DrawErrorBox(message, detail);
-    const int code = getch();
-    for (int ok : kOkCodes) {
-      if (code == ok) return ModalEnd::Closed;
+    const Area ok = face.DrawErrorBox(message, detail);
+    const KeyEvent event = ReadKey();
+    switch (event.Action) {
+      case KeyAction::Type:
+        if (std::find(std::begin(kOkKeys), std::end(kOkKeys), event.Key) != std::end(kOkKeys)) {
+          return ModalEnd::Closed;
+        }
+        break;
+      case KeyAction::Mouse:
+        if (Clicked(ok)) return ModalEnd::Closed;
+        break;
+      case KeyAction::Quit: return ModalEnd::Quit;
+      case KeyAction::Help:
+        if (OpenHelp(face, calc, kHelpFile, kHelpContents) == ModalEnd::Quit) return ModalEnd::Quit;
+        break;
+      case KeyAction::Redraw: clearok(curscr, TRUE); break;
+      case KeyAction::Formula:
+      case KeyAction::Ignore: break;
     }
-    const KeyAction action = TranslateKey(code).Action;
-    if (action == KeyAction::Quit) return ModalEnd::Quit;
-    if (action == KeyAction::Help &&
-        OpenHelp(face, calc, kHelpFile, kHelpContents) == ModalEnd::Quit) {
-      return ModalEnd::Quit;
-    }
-    if (code == 27 && ReadEscape() == EscapeKind::Enter) return ModalEnd::Closed;
   }
 }
 
@@ -70,7 +85,7 @@ class Session {
   void Run() {
     for (;;) {
       Screen.Draw(Calc.Edit1.View());
-      if (Handle(TranslateKey(getch())) == ModalEnd::Quit) return;
+      if (Handle(ReadKey()) == ModalEnd::Quit) return;
     }
   }
 
@@ -88,26 +103,15 @@ class Session {
       case KeyAction::Help: return OpenHelp(Screen, Calc, kHelpFile, kHelpContents);
       case KeyAction::Formula: return AskFormula();
       case KeyAction::Mouse: return Click();
-      case KeyAction::Escape: return Escape();
       case KeyAction::Redraw: clearok(curscr, TRUE); break;
       case KeyAction::Ignore: break;
     }
     return ModalEnd::Closed;
   }
 
-  // A lone Esc abandons the calculation; a sequence the terminal could not name is dropped.
-  ModalEnd Escape() {
-    switch (ReadEscape()) {
-      case EscapeKind::Alone: return Press(kEscapeKey);
-      case EscapeKind::Enter: return Press('\r');
-      case EscapeKind::Other: break;
-    }
-    return ModalEnd::Closed;
-  }
-
   // The weight of a formula replaces the answer being typed: the user sees it and presses Enter.
   ModalEnd AskFormula() {
-    const FormulaPromptEnd end = term::AskFormula(Screen, Calc.Edit1.View());
+    const FormulaPromptEnd end = term::AskFormula(Screen, Calc.Edit1.View(), Formulas);
     if (end.End == ModalEnd::Quit) return ModalEnd::Quit;
     if (const std::optional<FloatFault> fault = PressAnswer(Calc, end.Weight)) {
       return ShowFault(*fault);
@@ -139,6 +143,7 @@ class Session {
   KeyOutcome Outcome{};
   KeyFeed Feed;
   Face Screen;
+  FormulaHistory Formulas;
 };
 
 }  // namespace

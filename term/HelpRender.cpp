@@ -88,7 +88,8 @@ class Renderer {
       if (!Lines.empty() && !Lines.back().Text.empty()) Emit("", false);
     } else if (line.starts_with('#')) {
       FlushParagraph();
-      Emit(Plain(Trim(line.substr(line.find_first_not_of('#')))), true);
+      // A heading of nothing but #s is an empty heading.
+      Emit(Plain(Trim(line.substr(std::min(line.find_first_not_of('#'), line.size())))), true);
     } else if (const std::size_t marker = ListMarker(line); marker != 0) {
       FlushParagraph();
       Prefix = "  " + std::string(line.substr(0, marker));

@@ -11,7 +11,7 @@ namespace quorvel::term {
 std::string_view HelpFooter(int width);
 
 /// Shows the Markdown document full-screen at the heading `topic` until q or Esc; arrows,
-/// PgUp/PgDn, Home/End and Space scroll.
+/// PgUp/PgDn, Home/End, Space and the mouse wheel scroll; / searches (n for the next match).
 ModalEnd ShowHelp(std::string_view markdown, std::string_view topic);
 
 }  // namespace quorvel::term

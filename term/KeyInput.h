@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What a code from the terminal (curses getch) means to the calculator.
+// What the terminal's codes (curses getch) mean to the calculator: every view reads its keys
+// through ReadKey, so that Esc, function keys, the keypad and Ctrl+Z mean the same everywhere.
 
 namespace quorvel::term {
 
@@ -9,30 +10,32 @@ enum class KeyAction : unsigned char {
   Quit,     ///< leave the calculator
   Help,     ///< show the help over whatever is under way
   Formula,  ///< ask for a chemical formula and type its weight
-  Redraw,   ///< the screen changed size or asked to be redrawn
+  Redraw,   ///< the screen changed size, asked to be redrawn, or came back from Ctrl+Z
   Mouse,    ///< a mouse event is waiting
-  Escape,   ///< an escape: the start of a sequence the terminal could not name
-  Ignore,   ///< function keys and everything else above 255
+  Ignore,   ///< function keys, sequences the terminal could not name, everything else above 255
 };
+
+inline constexpr char kEscapeKey = '\x1b';
 
 struct KeyEvent {
   KeyAction Action;
-  char Key = '\0';  ///< for Type: the caption character; '\r' is Enter, '\b' Backspace
+  char Key = '\0';  ///< for Type: the caption character; '\r' is Enter, '\b' Backspace, Esc
+  int Code = 0;     ///< the terminal's code as curses gave it, for views with keys of their own
 };
 
 /// Translates one getch code. Enter and Backspace arrive under several codes depending on the
 /// terminal; each becomes the one key the calculator knows.
 KeyEvent TranslateKey(int code);
 
-/// What an ESC turned out to be once the rest of its sequence is read.
-enum class EscapeKind : unsigned char {
-  Alone,  ///< the Esc key itself
-  Enter,  ///< the keypad's Enter in application mode (ESC O M), where terminfo does not name it
-  Other,  ///< a sequence the terminal could not name: dropped, so that its bytes (for example
-          ///< the "C" of a cursor key with a modifier) are not typed as letters
-};
+/// Reads the next key. An Esc is read with the rest of its sequence: alone it is the Esc key;
+/// followed by a byte that starts no sequence (fast typing, a paste, Alt+key) it is Esc, and
+/// that byte is the next key; the application keypad's sequences type their keys; any other
+/// sequence is dropped, so that its bytes (the "C" of a cursor key with a modifier) are not typed
+/// as letters. Ctrl+Z suspends the program (CursesSession::Suspend) and reads as Redraw.
+KeyEvent ReadKey();
 
-/// Reads the rest of an escape sequence after ESC.
-EscapeKind ReadEscape();
+/// Tells curses the application keypad's sequences (ESC O p ... ESC O y, ESC O n, ESC O M and
+/// the operators), which many terminals' descriptions leave out, as the keys they type.
+void DefineKeypadKeys();
 
 }  // namespace quorvel::term

@@ -13,6 +13,7 @@
 #include "Batch.h"
 #include "ExitStatus.h"
 #include "FormulaWeight.h"
+#include "Guard.h"
 #include "LineMode.h"
 #include "OutputCheck.h"
 #include "Version.h"
@@ -42,10 +43,10 @@ constexpr std::string_view kExitStatuses =
     "\n"
     "Exit status: 0 when every answer went through, 3 when an answer raised an arithmetic error\n"
     "(its error line is printed and the run goes on), 1 when reading or writing failed, 2 for a\n"
-    "wrong command line. With --formula-weight: 0, 2 when a formula cannot be read, 1 when the\n"
-    "weights could not be written. A closed pipe on standard output ends the command by SIGPIPE,\n"
-    "as it ends most tools (status 141 in the shell); where SIGPIPE is ignored, the write fails\n"
-    "and the status is 1.\n";
+    "wrong command line, 70 for a fault of the program itself. With --formula-weight: 0, 2 when\n"
+    "a formula cannot be read, 1 when the weights could not be written. A closed pipe on\n"
+    "standard output ends the command by SIGPIPE, as it ends most tools (status 141 in the\n"
+    "shell); where SIGPIPE is ignored, the write fails and the status is 1.\n";
 
 void Print(std::FILE* to, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), to);
@@ -247,15 +248,17 @@ int Run(const CommandLine& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
-  CommandLine command;
-  if (const std::optional<std::string> wrong = Parse(args, command)) return Refuse(*wrong);
-  if (command.Run == Command::Help || command.Run == Command::Version) return Run(command);
-  if (const std::optional<std::string> wrong = Check(command)) return Refuse(*wrong);
-  if (command.Run == Command::Calculate) {
-    if (const std::optional<std::string> wrong = CleanAnswers(command.Operands)) {
-      return Refuse(*wrong, false);
+  return quorvel::term::Guarded([argc, argv] {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    CommandLine command;
+    if (const std::optional<std::string> wrong = Parse(args, command)) return Refuse(*wrong);
+    if (command.Run == Command::Help || command.Run == Command::Version) return Run(command);
+    if (const std::optional<std::string> wrong = Check(command)) return Refuse(*wrong);
+    if (command.Run == Command::Calculate) {
+      if (const std::optional<std::string> wrong = CleanAnswers(command.Operands)) {
+        return Refuse(*wrong, false);
+      }
     }
-  }
-  return Run(command);
+    return Run(command);
+  });
 }

@@ -15,20 +15,34 @@ using namespace quorvel::testing;
 
 namespace {
 
-// The accessibility events of the display, as a screen reader would receive them.
-QStringList gInsertedTexts;
-void RecordTextUpdates(QAccessibleEvent* event) {
-  if (event->type() != QAccessible::TextUpdated) return;
-  if (event->object()->objectName() != QStringLiteral("Edit1")) return;
-  gInsertedTexts << static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+// The display's text changes, as a screen reader would receive them: "+2 G" (G inserted at 2),
+// "-2 G" (removed from 2), "=0  WT DESIRED ?" (the whole line replaced by this one).
+QStringList gTextChanges;
+void RecordTextChanges(QAccessibleEvent* event) {
+  if (event->object() == nullptr || event->object()->objectName() != QStringLiteral("Edit1")) {
+    return;
+  }
+  if (event->type() == QAccessible::TextInserted) {
+    const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+    gTextChanges
+        << QStringLiteral("+%1 %2").arg(inserted->changePosition()).arg(inserted->textInserted());
+  } else if (event->type() == QAccessible::TextRemoved) {
+    const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+    gTextChanges
+        << QStringLiteral("-%1 %2").arg(removed->changePosition()).arg(removed->textRemoved());
+  } else if (event->type() == QAccessible::TextUpdated) {
+    const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+    gTextChanges
+        << QStringLiteral("=%1 %2").arg(updated->changePosition()).arg(updated->textInserted());
+  }
 }
 
 // While it lives, accessibility is on (as when a screen reader attaches) and the display's
 // events are recorded instead of going to the platform.
 class ScreenReader {
  public:
-  ScreenReader() : Previous(QAccessible::installUpdateHandler(RecordTextUpdates)) {
-    gInsertedTexts.clear();
+  ScreenReader() : Previous(QAccessible::installUpdateHandler(RecordTextChanges)) {
+    gTextChanges.clear();
     Platform()->setActive(true);
   }
   ~ScreenReader() {
@@ -165,7 +179,9 @@ class AccessibleTest : public QObject {
     QCOMPARE(display->role(), QAccessible::EditableText);
     QCOMPARE(display->text(QAccessible::Name), QStringLiteral("display"));
     QCOMPARE(display->text(QAccessible::Value), QString::fromLatin1(kMainPrompt));
-    QVERIFY(display->state().readOnly);
+    // Typed keys change it, as in any text field (screen readers speak what follows Enter in
+    // an editable line only).
+    QVERIFY(display->state().editable && !display->state().readOnly);
     QVERIFY(display->state().focused);
     QCOMPARE(text->text(1, 5), QStringLiteral("FIND"));
     QCOMPARE(text->cursorPosition(), 17);
@@ -237,13 +253,17 @@ class AccessibleTest : public QObject {
     QCOMPARE(key->text(QAccessible::Description), description);
   }
 
-  // Each new display line reaches the screen reader once; a key that changes nothing sends
-  // nothing.
-  void DisplayAnnouncesEachNewLine() {
+  // As from a text field: an edit as the smallest difference (the typed or the erased
+  // character), a line after Enter or Esc whole; a key that changes nothing sends nothing.
+  void DisplayAnnouncesEachChange() {
     const auto window = ShownWindow();
     const ScreenReader reader;
-    Click(*window, {"V", "Enter", "Enter", "5", "Backspace"});
-    QCOMPARE(gInsertedTexts, (QStringList{" V", " WT DESIRED ?", " 5", " 0"}));
+    Click(*window, {"V", "Enter", "Enter", "5", "G", "Backspace", "G", "Enter"});
+    Type(*window, "0.1m\x1b");
+    Click(*window, {"Backspace"});
+    QCOMPARE(gTextChanges, (QStringList{"=0  V", "=0  WT DESIRED ?", "=0  5", "+2 G", "-2 G",
+                                        "+2 G", "=0  CONC DESIRED ?", "=0  0", "+2 .", "+3 1",
+                                        "+4 M", "=0  FIND V,W,DIL,CNC"}));
   }
 
  private:

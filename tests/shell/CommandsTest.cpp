@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "ShellTesting.h"
@@ -175,6 +176,50 @@ class CommandsTest : public QObject {
     Type(*window, "g\n");
     QCOMPARE(DisplayText(*window), QStringLiteral(" CONC DESIRED ?"));
     TopLevel("HelpWindow")->close();
+  }
+
+  // Ctrl+Q closes the program from each of its windows.
+  void CtrlQClosesFromEveryWindow_data() {
+    QTest::addColumn<int>("opener");  // the key that opens the window Ctrl+Q is pressed in
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("help") << int(Qt::Key_F1) << QByteArray("HelpWindow");
+    QTest::newRow("formula dialog") << int(Qt::Key_F2) << QByteArray("FormulaDialog");
+  }
+  void CtrlQClosesFromEveryWindow() {
+    QFETCH(int, opener);
+    QFETCH(QByteArray, name);
+    const auto window = ShownWindow();
+    QTest::keyClick(window->windowHandle(), Qt::Key(opener));
+    QWidget* other = TopLevel(name.constData());
+    QVERIFY(other != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(other));
+    QTest::keyClick(other->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!other->isVisible());
+  }
+
+  // While an error box is up the calculator takes no keys, yet F1 in the box opens the help,
+  // which stays usable; OK gives the keys back.
+  void ErrorBoxLeavesTheHelpInReach() {
+    const auto window = ShownWindow();
+    Type(*window, "w\n1l\n100%\nn\ny\n");
+    auto* box = TopLevel<QMessageBox>("NoticeBox");
+    QVERIFY(box != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    Type(*window, "5");
+    QCOMPARE(DisplayText(*window), QStringLiteral(" Y"));
+    QTest::keyClick(box->windowHandle(), Qt::Key_F1);
+    QWidget* help = TopLevel("HelpWindow");
+    QVERIFY(help != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    QVERIFY(box->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    box->button(QMessageBox::Ok)->click();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Type(*window, "n\n");
+    QCOMPARE(DisplayText(*window), QStringLiteral(" V=SOLUTION Y/N"));
   }
 };
 

@@ -27,22 +27,20 @@ struct SeenBox {
   QRect Frame;
 };
 
-// Reads the modal message box once it is up and presses its OK button.
-void AnswerMessageBox(SeenBox& seen) {
-  QTimer::singleShot(0, [&seen] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) {
-      AnswerMessageBox(seen);  // not shown yet
-      return;
-    }
-    seen = {box->windowTitle(),
-            box->text(),
-            box->informativeText(),
-            box->icon(),
-            box->standardButtons() == QMessageBox::Ok,
-            box->frameGeometry()};
-    box->button(QMessageBox::Ok)->click();
-  });
+// The message box the calculator has open (it does not wait for an answer), as shown; OK then
+// closes it.
+SeenBox AnswerMessageBox() {
+  auto* box = TopLevel<QMessageBox>("NoticeBox");
+  if (box == nullptr) return {};
+  if (!QTest::qWaitForWindowExposed(box)) qWarning("the box was not shown");
+  const SeenBox seen = {box->windowTitle(),
+                        box->text(),
+                        box->informativeText(),
+                        box->icon(),
+                        box->standardButtons() == QMessageBox::Ok,
+                        box->frameGeometry()};
+  box->button(QMessageBox::Ok)->click();
+  return seen;
 }
 
 QRect Available(const QWidget& window) {
@@ -87,9 +85,8 @@ class FeedbackTest : public QObject {
     QFETCH(bool, below);
     const auto window = ShownWindow();
     window->move(place);
-    SeenBox seen;
-    AnswerMessageBox(seen);
     Type(*window, kZeroDivideKeys);
+    const SeenBox seen = AnswerMessageBox();
     QCOMPARE(seen.Title, QStringLiteral("Quorvel"));
     QCOMPARE(seen.Text, QStringLiteral("Floating point division by zero."));
     QCOMPARE(seen.Informative, QStringLiteral("V=SOLVENT Y/N is still waiting for an answer."));
@@ -222,9 +219,8 @@ class FeedbackTest : public QObject {
   // A help file the program does not have is reported, not passed over in silence.
   void MissingHelpIsReported() {
     const auto window = ShownWindow();
-    SeenBox seen;
-    AnswerMessageBox(seen);
     window->ShowHelp("Other.hlp", "Contents");
+    const SeenBox seen = AnswerMessageBox();
     QCOMPARE(seen.Title, QStringLiteral("Quorvel"));
     QVERIFY2(seen.Text.contains(QStringLiteral("Other.hlp")), qPrintable(seen.Text));
     QCOMPARE(seen.Icon, QMessageBox::Warning);

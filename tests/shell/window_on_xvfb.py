@@ -7,17 +7,17 @@ it. Run inside a private D-Bus session (dbus-run-session); the AT-SPI bus is sta
 """
 
 import os
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
+
+from xsession import CALL_TIMEOUT_MS, Failure, check, check_close, run  # noqa: E402
 
 # The word queries below are the ones screen readers send (GetTextAtOffset), which the newer
 # granularity call of the client library does not replace on the application's side.
@@ -27,21 +27,10 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 # the AT-SPI call timeout, far below these.
 START_SECONDS = float(os.environ.get("QUORVEL_START_SECONDS", "30"))
 ANSWER_SECONDS = 2.0  # a text query must answer within this (a hang shows as a call timeout)
-CALL_TIMEOUT_MS = 5000
 WHOLE_RUN_SECONDS = 240
 
 SCREEN = (1280, 1024)
 MAIN_PROMPT = " FIND V,W,DIL,CNC"
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    print("ok -", what, flush=True)
 
 
 def pump(seconds=0.0):
@@ -70,74 +59,6 @@ def wait_for(what, probe, seconds):
         if time.monotonic() >= deadline:
             raise Failure(f"{what} within {seconds:g} s")
         time.sleep(0.05)
-
-
-class Session:
-    """A private Xvfb with the accessibility bus switched on, and the processes started on it."""
-
-    def __init__(self):
-        self.work = tempfile.TemporaryDirectory(prefix="quorvel-xvfb-")
-        self.processes = []
-        self.display = self.start_xvfb()
-        self.enable_accessibility()
-
-    def start_xvfb(self):
-        read_end, write_end = os.pipe()
-        with open(os.path.join(self.work.name, "xvfb.log"), "w") as log:
-            xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
-                 "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24"],
-                pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=log)
-        os.close(write_end)
-        self.processes.append(xvfb)
-        with os.fdopen(read_end) as ready:  # Xvfb writes the display number once it is ready
-            number = ready.readline().strip()
-        if not number:
-            raise Failure("Xvfb started")
-        return ":" + number
-
-    @staticmethod
-    def enable_accessibility():
-        # What a screen reader does when it starts: applications then join the AT-SPI bus.
-        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-        for name in ("IsEnabled", "ScreenReaderEnabled"):
-            bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties",
-                          "Set", GLib.Variant("(ssv)", ("org.a11y.Status", name,
-                                                        GLib.Variant("b", True))),
-                          None, Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None)
-
-    def environment(self, **extra):
-        env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY",)}
-        env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", **extra)
-        return env
-
-    def start(self, program, **extra):
-        process = subprocess.Popen([program], env=self.environment(**extra),
-                                   stdout=subprocess.DEVNULL)
-        self.processes.append(process)
-        return process
-
-    def xdotool(self, *arguments):
-        return subprocess.run(["xdotool", *arguments], env=self.environment(), check=True,
-                              capture_output=True, text=True, timeout=30).stdout
-
-    def window_geometry(self):
-        """(x, y, width, height) of the visible window titled Quorvel."""
-        window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Quorvel$")
-        fields = dict(line.split("=", 1) for line in self.xdotool(
-            "getwindowgeometry", "--shell", window.split()[0]).split())
-        return tuple(int(fields[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self.work.cleanup()
 
 
 # --- Reading the accessible tree ------------------------------------------------------------
@@ -255,6 +176,22 @@ def check_start_and_typing(session, program, inserted):
     return process, app
 
 
+def check_primary_selection(session):
+    # The display's middle at the window's designed place.
+    session.xdotool("mousemove", "497", "388", "click", "--repeat", "2", "--delay", "80", "1")
+    deadline = time.monotonic() + 10
+    while True:
+        try:
+            selected = session.run("xclip", "-out", "-selection", "primary")
+        except subprocess.CalledProcessError:
+            selected = None  # nothing selected yet
+        if selected == "WT DESIRED ?" or time.monotonic() > deadline:
+            break
+        time.sleep(0.1)
+    check(selected == "WT DESIRED ?",
+          f"a double-click puts the line without its blank in the primary selection ({selected!r})")
+
+
 def check_help(session, app, carets):
     session.xdotool("key", "F1")
     frame = wait_for("the help window appears", lambda: find(app, name="Quorvel Help"), 10)
@@ -318,15 +255,6 @@ def check_formula(session, app, inserted, described):
     check(focused is not None, "the keyboard is the calculator's again")
 
 
-def check_close(session, process):
-    session.xdotool("key", "ctrl+q")
-    try:
-        status = process.wait(timeout=START_SECONDS)
-    except subprocess.TimeoutExpired:
-        raise Failure("Ctrl+Q ends the program")
-    check(status == 0, f"Ctrl+Q ends the program (status {status})")
-
-
 def check_scaled_start(session, program):
     process = session.start(program, QT_SCALE_FACTOR="2")
     deadline = time.monotonic() + START_SECONDS
@@ -345,40 +273,18 @@ def check_scaled_start(session, program):
     process.wait(timeout=10)
 
 
-def give_up(*_):
-    raise Failure(f"the whole run ends within {WHOLE_RUN_SECONDS} s")
-
-
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program = os.path.abspath(sys.argv[1])
-    signal.signal(signal.SIGALRM, give_up)
-    signal.alarm(WHOLE_RUN_SECONDS)
+def checks(session, program):
     Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
     inserted = Recorder("object:text-changed:insert")
     carets = Recorder("object:text-caret-moved")
     described = Recorder("object:property-change:accessible-description")
-    session = Session()
-    try:
-        process, app = check_start_and_typing(session, program, inserted)
-        check_help(session, app, carets)
-        check_formula(session, app, inserted, described)
-        check_close(session, process)
-        check_scaled_start(session, program)
-    except Failure as failure:
-        print("FAILED -", failure, flush=True)
-        return 1
-    except (OSError, subprocess.SubprocessError, GLib.Error) as error:
-        print("FAILED - the run broke off:", repr(error), flush=True)
-        return 1
-    finally:
-        signal.alarm(0)
-        session.close()
-    print("all checks passed")
-    return 0
+    process, app = check_start_and_typing(session, program, inserted)
+    check_primary_selection(session)
+    check_help(session, app, carets)
+    check_formula(session, app, inserted, described)
+    check_close(session, process, "from the calculator", START_SECONDS)
+    check_scaled_start(session, program)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(__doc__, checks, WHOLE_RUN_SECONDS))

@@ -35,9 +35,10 @@ TEST(RenderHelp, TablesAlignWhenTheyFitElseBecomeRecords) {
   EXPECT_EQ(Join(RenderHelp(table, 20)), "*  Key: Enter\n   Does: gives the\n         answer\n");
 }
 
-TEST(RenderHelp, ToleratesCrLfAndAMissingLastNewline) {
+TEST(RenderHelp, ToleratesCrLfAMissingLastNewlineAndEmptyHeadings) {
   EXPECT_EQ(Join(RenderHelp("# A\r\nb", 30)), "*A\n b\n");
   EXPECT_TRUE(RenderHelp("", 30).empty());
+  EXPECT_EQ(Join(RenderHelp("###\nb\n#", 30)), "*\n b\n*\n");
 }
 
 TEST(FindTopic, FindsTheHeadingOrTheTop) {

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Drives the full-screen calculator in a tmux pane, a real terminal emulator: keys go in with
 # send-keys, the screen comes back as text with capture-pane. Each scenario leaves the program
-# by a key or a signal and checks that the terminal settings (stty -g) are as before.
-# Usage: interactive.sh TMUX QUORVEL_TERM SCENARIO
+# by a key or a signal and checks that the terminal settings (stty -a) are as before.
+# Usage: interactive.sh TMUX QUORVEL_TERM SCENARIO FAULT_PROGRAM
 set -euo pipefail
 # A UTF-8 terminal, as most are today, whatever the test was started from; a scenario may give
 # the program another locale.
@@ -12,6 +12,8 @@ export LC_ALL=C.UTF-8
 tmux_bin=$1
 program=$2
 scenario=$3
+fault_program=${4:-}
+program_args=""
 [[ -x "$tmux_bin" ]] || { echo "tmux is missing: run scripts/install-deps" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -56,6 +58,9 @@ wait_gone() {
 # The display line: two rows below the title on the face.
 display() { screen | awk '/Quorvel/ && !n {n = NR + 2} NR == n'; }
 
+# The terminal's settings in words, without its size, which some scenarios change.
+modes="stty -a | sed 's/rows [0-9]*; columns [0-9]*;//'"
+
 # The pane runs the program between two snapshots of the terminal settings, then records how
 # it ended; the pane stays open so the test can read all of it. After the size, settings of the
 # environment for the program (TERM=dumb).
@@ -63,10 +68,10 @@ start() {
   local width=$1 height=$2
   shift 2
   cat >"$work/run.sh" <<RUN
-stty -g >"$work/before"
-sh -c 'echo \$\$ >"$work/pid"; exec env $* "\$0"' "$program"
+$modes >"$work/before"
+sh -c 'echo \$\$ >"$work/pid"; exec env $* "\$0" $program_args' "$program"
 echo \$? >"$work/status.tmp"
-stty -g >"$work/after"
+$modes >"$work/after"
 mv "$work/status.tmp" "$work/status"
 sleep 600
 RUN
@@ -84,8 +89,11 @@ ended() {
   local status
   status=$(cat "$work/status")
   [[ "$status" == "$1" ]] || fail "ended with status $status, expected $1"
-  cmp -s "$work/before" "$work/after" ||
-    fail "terminal settings not restored: $(cat "$work/before") -> $(cat "$work/after")"
+  restored "$work/before" "$work/after"
+}
+
+restored() {
+  cmp -s "$1" "$2" || fail "terminal settings not restored: $(diff "$1" "$2")"
 }
 
 keys() { t send-keys "$@"; }
@@ -140,11 +148,12 @@ case "$scenario" in
     start 100 30
     keys W Enter 1L Enter 100% Enter N Enter
     wait_for ' V=SOLVENT Y/N'
-    for ok in o Enter Space; do
+    for ok in o Enter Space Escape click; do
       keys Y Enter
       wait_for 'Floating point division by zero.'
+      wait_for 'Enter or Esc: close'
       screen | grep -qF '[ OK ]' || fail "error box has no OK key"
-      keys "$ok"
+      if [[ $ok == click ]]; then click '[ OK ]'; else keys "$ok"; fi
       wait_gone 'Floating point division by zero.'
       # The display keeps the line it showed when Enter was pressed, as in the window.
       display | grep -qE '. Y {20,}' || fail "display lost its line after the error"
@@ -267,11 +276,14 @@ case "$scenario" in
     start 40 8
     wait_for 'Esc:clear  F1:help  F2:formula  F10:quit'
     keys F1
-    wait_for ' Up/Down PgUp/PgDn: scroll  q/Esc: back'
+    wait_for ' PgUp/PgDn: scroll  /: find  q/Esc: back'
     keys Escape
     wait_for 'Esc:clear  F1:help  F2:formula  F10:quit'
     keys W Enter 1L Enter 100% Enter N Enter Y Enter
     wait_for 'Floating point division by zero.'
+    wait_for 'V=SOLVENT Y/N is still waiting for'  # wrapped, not dropped
+    wait_for '│ an answer.'
+    wait_for 'Enter or Esc: close'
     keys Enter
     wait_gone 'Floating point division by zero.'
     keys C-d
@@ -379,6 +391,130 @@ case "$scenario" in
     keys C-d
     ended 0
     ;;
+  error-30)                           # the message wraps at 30 columns; nothing is cut
+    start 30 8
+    keys W Enter 1L Enter 100% Enter N Enter Y Enter
+    wait_for '│ Floating point division by │'
+    wait_for '│ zero.'
+    wait_for '│ V=SOLVENT Y/N is still'
+    wait_for '│ waiting for an answer.'
+    wait_for '│ Enter or Esc: close'
+    keys Escape
+    wait_gone 'Floating point'
+    keys C-d
+    ended 0
+    ;;
+  escape-with-next-key)              # Esc and a key in one write: the abandon, then the key
+    start 100 30
+    keys V Enter 5G
+    wait_for ' 5G '
+    t send-keys -H 1b 57                 # ESC W
+    wait_for ' W '
+    keys Enter
+    wait_for ' VOL DESIRED ?'
+    keys 5L
+    wait_for ' 5L '
+    keys M-v                          # Alt+V: Esc, then V
+    wait_for ' V '
+    keys Enter
+    wait_for ' WT DESIRED ?'
+    keys C-d
+    ended 0
+    ;;
+  keypad)                            # the application keypad's digits, point and Enter
+    start 100 30
+    keys V
+    t send-keys -l $'\eOM'
+    wait_for ' WT DESIRED ?'
+    t send-keys -l $'\eOu'
+    keys G
+    t send-keys -l $'\eOM'
+    wait_for ' CONC DESIRED ?'
+    t send-keys -l $'\eOp\eOn\eOq'
+    keys M
+    wait_for ' 0.1M '
+    t send-keys -l $'\eOM'
+    wait_for ' FORMULA WT ?'
+    t send-keys -l $'\eOu\eOx\eOn\eOt\eOt\eOM'
+    wait_for ' 855.5783709788ML'
+    keys C-d
+    ended 0
+    ;;
+  help-wheel-search)
+    start 100 30
+    keys F1
+    wait_for 'This help covers:'
+    wheel_down=$'\e[Ma!!'                 # X10 mouse: button 65 (wheel down) at column 1, row 1
+    for _ in 1 2 3 4 5 6 7 8 9 10; do t send-keys -l "$wheel_down"; done
+    wait_gone 'This help covers:'
+    t send-keys -l $'\e[M`!!'             # wheel up, button 64
+    keys '/' 'no such text anywhere' Enter
+    wait_for 'Not found: no such text anywhere'
+    keys '/' 'SUBSCRIPT' Enter      # found, in any case: its line moves to the top
+    wait_for 'Up/Down PgUp/PgDn: scroll'
+    screen | sed -n 2p | grep -qi 'subscript' || fail "the found line is not at the top"
+    keys q
+    wait_for ' FIND V,W,DIL,CNC'
+    keys C-d
+    ended 0
+    ;;
+  formula-edit)                      # the formula line's editing keys and earlier formulas
+    start 100 30
+    keys V Enter 5G Enter 0.1M Enter
+    wait_for ' FORMULA WT ?'
+    keys F2
+    keys -l 'NCl'
+    keys Left Left
+    keys -l 'a'
+    wait_for 'Formula: NaCl'
+    wait_for '58.440 g/mol'
+    keys Home Delete
+    wait_for 'Formula: aCl'
+    keys End BSpace
+    keys -l 'Cl'
+    wait_for 'Formula: aCCl'
+    keys Home Right Right Delete
+    wait_for 'Formula: aCl'
+    keys Home
+    keys -l 'N'
+    wait_for 'Formula: NaCl'
+    keys Enter
+    wait_for ' 58.440 '
+    keys F2
+    keys -l 'KCl'
+    wait_for '74.548 g/mol'
+    keys Up                           # back to the formula typed before, and down again
+    wait_for 'Formula: NaCl'
+    keys Down
+    wait_for 'Formula: KCl'
+    keys Escape
+    wait_gone 'Formula:'
+    keys C-d
+    ended 0
+    ;;
+  suspend)                           # Ctrl+Z in a shell with job control, then fg
+    t -f /dev/null new-session -d -x 100 -y 30 "env PS1='ready\$ ' bash --norc --noprofile -i"
+    wait_for 'ready$'
+    keys "$modes >$work/before" Enter
+    keys "$program" Enter
+    wait_for 'FIND V,W,DIL,CNC'
+    keys V Enter 5G
+    wait_for ' 5G '
+    keys C-z
+    wait_for 'Stopped'
+    keys "$modes >$work/stopped" Enter
+    keys fg Enter
+    wait_for '[Enter]'                 # the face drawn again, the answer where it was
+    wait_for ' 5G '
+    keys Enter
+    wait_for ' CONC DESIRED ?'
+    keys C-d
+    wait_gone '[Enter]'
+    keys "$modes >$work/after; echo done" Enter
+    wait_for 'done'
+    restored "$work/before" "$work/stopped"
+    restored "$work/before" "$work/after"
+    ;;
   error-waiting)
     start 100 30
     keys W Enter 1L Enter 100% Enter N Enter Y Enter
@@ -388,6 +524,20 @@ case "$scenario" in
     wait_gone 'is still waiting'
     keys C-d
     ended 0
+    ;;
+  fault-throw|fault-terminate|fault-signals)  # the terminal given back on a fault of the program
+    program=$fault_program program_args=${scenario#fault-}
+    start 100 30
+    keys x
+    case $scenario in
+      fault-throw)
+        ended 70
+        wait_for 'quorvel-term: internal error: a fault of the program' ;;
+      fault-terminate) ended 134 ;;   # SIGABRT, after the usual report
+      fault-signals) ended 129 ;;     # the first signal's status: the second waited
+    esac
+    screen | grep -qF 'FIND V,W,DIL,CNC' && fail "the full screen is still shown"
+    true
     ;;
   quit-ctrl-d) start 100 30; keys C-d; ended 0 ;;
   quit-ctrl-c) start 100 30; keys C-c; ended 0 ;;

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+
+namespace quorvel::term {
+
+/// Runs the program's work so that no exception leaves it: one that escapes is reported on
+/// standard error as an internal error, after the stack was unwound (which gives a full-screen
+/// terminal back), and the status is kExitInternal.
+int Guarded(const std::function<int()>& work);
+
+}  // namespace quorvel::term
