@@ -2,7 +2,7 @@
 # profile are there (scripts/install-deps: run, web, cross, and test for everything else).
 .PHONY: all deps build test run lint asan asan-test bench bench-startup bench-help screenshot fuzz \
         cross-test \
-        web web-serve web-deps web-test bench-web clean
+        web web-serve web-deps web-test bench-web package clean
 
 all: build
 
@@ -101,6 +101,12 @@ web-test: build web web-deps
 # From navigation to a usable calculator in headless Chromium, and the site's size gzipped.
 bench-web: web web-deps
 	@cd web && node bench/time-to-usable.mjs
+
+# The Debian packages quorvel-term and quorvel in build/packages/.
+package: build
+	@cpack --config build/CPackConfig.cmake -B build/packages >build/packages.log 2>&1 || \
+	  { cat build/packages.log; exit 1; }
+	@ls build/packages/*.deb
 
 clean:
 	rm -rf build build-asan build-core build-cross build-fuzz build-web
