@@ -37,14 +37,16 @@ asan: deps
 asan-test: asan
 	@ctest --preset asan
 
-# Time and heap allocations per key, the extended arithmetic's operations, formula weights, and
-# the batch command: its whole path in memory, then as a process (keys per second).
+# Time and heap allocations per key, the extended arithmetic's operations, formula weights, the
+# batch command: its whole path in memory, then as a process (keys per second); and the tape:
+# appending a record on the disk, exporting and verifying 100,000.
 bench: build
 	@build/bench/quorvel-bench-keys
 	@build/bench/quorvel-bench-extended
 	@build/bench/quorvel-bench-formula
 	@build/bench/quorvel-bench-batch
 	@bench/batch.sh build
+	@build/bench/quorvel-bench-tape
 
 # Start-up of the window beside a minimal Qt window with its controls, on a private Xvfb:
 # time to the first shown frame and PSS, medians of interleaved runs.

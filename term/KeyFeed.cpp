@@ -7,7 +7,8 @@
 
 namespace quorvel::term {
 
-KeyFeed::KeyFeed(TCalcDlg& calc, Sink sink) : Calc(calc), Report(std::move(sink)) {
+KeyFeed::KeyFeed(TCalcDlg& calc, Sink sink, KeyWatcher* watcher)
+    : Calc(calc), Report(std::move(sink)), Watcher(watcher) {
   Calc.HelpJump = [this](std::string_view helpFile, std::string_view topic) {
     HelpAsked = true;
     AskedFile.assign(helpFile);
@@ -42,8 +43,10 @@ void KeyFeed::Press(char typed) {
   AfterGreekLead = typed == kGreekLead;
   HelpAsked = false;
   const std::optional<FloatFault> fault = quorvel::Press(Calc, key);
-  Report(Calc, KeyOutcome{key, fault, HelpAsked, HelpAsked ? std::string_view(AskedFile) : "",
-                          HelpAsked ? std::string_view(AskedTopic) : ""});
+  const KeyOutcome outcome{key, fault, HelpAsked, HelpAsked ? std::string_view(AskedFile) : "",
+                           HelpAsked ? std::string_view(AskedTopic) : ""};
+  if (Watcher != nullptr) Watcher->Saw(Calc, outcome);
+  Report(Calc, outcome);
 }
 
 }  // namespace quorvel::term

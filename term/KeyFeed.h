@@ -20,6 +20,13 @@ struct KeyOutcome {
   std::string_view HelpTopic;       ///< the topic in it, until the next key
 };
 
+/// Sees every key after the calculator took it, as the user saw it (the tape records so).
+class KeyWatcher {
+ public:
+  virtual ~KeyWatcher() = default;
+  virtual void Saw(const TCalcDlg& calc, const KeyOutcome& outcome) = 0;
+};
+
 /// Types characters into one calculator. LF and CR are Enter; CR followed by LF is one Enter,
 /// also when the two arrive in different chunks. The UTF-8 Greek mu (0xCE 0xBC) types the micro
 /// sign, as the UTF-8 micro sign (0xC2 0xB5) does through its last byte: both type U.
@@ -27,7 +34,8 @@ class KeyFeed {
  public:
   using Sink = std::function<void(const TCalcDlg&, const KeyOutcome&)>;
 
-  KeyFeed(TCalcDlg& calc, Sink sink);
+  /// `watcher`, if any, sees each key before the sink does.
+  KeyFeed(TCalcDlg& calc, Sink sink, KeyWatcher* watcher = nullptr);
 
   /// Types every byte of `bytes`.
   void Type(std::string_view bytes);
@@ -40,6 +48,7 @@ class KeyFeed {
  private:
   TCalcDlg& Calc;
   Sink Report;
+  KeyWatcher* Watcher;
   bool AfterCr = false;
   bool Unanswered = false;      ///< bytes were typed after the last LF or CR
   bool AfterGreekLead = false;  ///< the last key was 0xCE, the first byte of a Greek letter

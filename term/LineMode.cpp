@@ -39,10 +39,15 @@ std::size_t HelpWidth(int fd) {
 
 class Dialogue {
  public:
-  Dialogue(Output& out, int outFd)
-      : Out(out), OutFd(outFd), Feed(Calc, [this](const TCalcDlg&, const KeyOutcome& outcome) {
-          if (outcome.Key == '\r') Answered(outcome);
-        }) {}
+  Dialogue(Output& out, int outFd, KeyWatcher* watcher)
+      : Out(out),
+        OutFd(outFd),
+        Feed(
+            Calc,
+            [this](const TCalcDlg&, const KeyOutcome& outcome) {
+              if (outcome.Key == '\r') Answered(outcome);
+            },
+            watcher) {}
 
   void Start() { PutLine(Out, Calc.Edit1.View()); }
   void Type(std::string_view bytes) { Feed.Type(bytes); }
@@ -89,10 +94,10 @@ class Dialogue {
 
 }  // namespace
 
-int RunLineMode(int in, int out) {
+int RunLineMode(int in, int out, KeyWatcher* watcher) {
   Output output(Output::ToFile(out));
   Output::ToFile(STDERR_FILENO)(kHint);
-  Dialogue dialogue(output, out);
+  Dialogue dialogue(output, out, watcher);
   dialogue.Start();
   const bool readOk =
       ReadInput(in, output, [&dialogue](std::string_view bytes) { dialogue.Type(bytes); });
