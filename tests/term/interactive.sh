@@ -262,13 +262,24 @@ case "$scenario" in
   line-dumb|line-unknown)
     if [[ "$scenario" == line-dumb ]]; then term=dumb; else term=no-such-terminal-kind; fi
     start 100 30 TERM=$term
+    wait_for 'Type a command word and Enter; ? for help; Ctrl-D to end'
     screen | grep -qF '[Enter]' && fail "a face was drawn on TERM=$term"
     keys V Enter
     wait_for ' WT DESIRED ?'
     keys 5G Enter 0,1M Enter 58.44 Enter
     wait_for ' 855.5783709788ML'
-    keys Enter '?' Enter
+    keys Enter '?' Enter              # the help a page at a time on a terminal
     wait_for 'This help covers:' scrollback
+    wait_for '-- more: Enter for the next page, q and Enter to stop --'
+    screen | grep -qF 'all start the volume command' && fail "the help did not stop after a page"
+    keys Enter
+    wait_for 'all start the volume command'
+    keys q Enter
+    wait_for ' FIND V,W,DIL,CNC'
+    [[ $(screen | grep -v '^$' | tail -1) == ' FIND V,W,DIL,CNC' ]] ||
+      fail "q did not end the help with the display line"
+    keys V Enter
+    wait_for ' WT DESIRED ?'
     keys C-d                          # the end of input ends it
     ended 0
     ;;
