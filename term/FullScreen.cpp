@@ -14,6 +14,7 @@
 #include "CursesSession.h"
 #include "ExitStatus.h"
 #include "Face.h"
+#include "FaceTexts.h"
 #include "FormulaPrompt.h"
 #include "HelpFiles.h"
 #include "HelpView.h"
