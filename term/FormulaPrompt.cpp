@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Calc.h"
+#include "FaceTexts.h"
 #include "Formula.h"
 #include "HelpFiles.h"
 #include "HelpView.h"
@@ -29,13 +30,6 @@ namespace {
 constexpr std::string_view kTitle = " Formula weight ";
 constexpr std::string_view kLabel = "Formula: ";
 constexpr std::string_view kUnit = " g/mol";
-constexpr std::string_view kExample = "Type a formula, such as NaCl or CuSO4.5H2O";
-constexpr std::string_view kPromptHints[] = {
-    "Enter: type the weight   Esc: back   F1: help",
-    "Enter: type it  Esc: back  F1: help",
-    "Enter: type it  Esc: back",
-    "Esc: back",
-};
 
 // Longer text is no formula anyone types; the line stops taking characters there.
 constexpr std::size_t kMostChars = 1000;
@@ -43,6 +37,16 @@ constexpr int kCtrlU = 21;
 // The framed view needs its frame, the line, one line of result and the hints.
 constexpr int kFramedHeight = 5;
 constexpr int kFramedWidth = 30;
+
+// The example, with a full stop for its middle dot where the terminal's character set has no
+// middle dot: both join the parts of a formula, and a '?' there would read as part of it.
+std::u32string Example() {
+  std::u32string example = TypedChars(kFormulaExample);
+  constexpr char32_t kMiddleDot = U'\u00b7';
+  if (wcwidth(static_cast<wchar_t>(kMiddleDot)) < 0)
+    std::ranges::replace(example, kMiddleDot, U'.');
+  return example;
+}
 
 // Where the shown part of the line starts so that the cursor, at `cursor`, is on it: the whole
 // line where it fits, else as much before the cursor as fits in `width` cells.
@@ -165,7 +169,7 @@ class Prompt {
   // What the prompt says under the line, and whether it is a weight.
   [[nodiscard]] std::u32string Said(bool& weight) const {
     weight = false;
-    if (Typed.empty()) return Chars(kExample);
+    if (Typed.empty()) return Example();
     const formula::FormulaResult result = Parse();
     if (!result.Ok()) return TypedChars(result.Message());
     weight = true;
@@ -210,7 +214,7 @@ class Prompt {
 
   static void DrawHint(int row, int left, int width) {
     attron(A_DIM);
-    mvaddstr(row, left, std::string(Fitting(kPromptHints, width)).c_str());
+    mvaddstr(row, left, std::string(Fitting(kFormulaKeyHints, width)).c_str());
     attroff(A_DIM);
   }
 

@@ -15,6 +15,7 @@
 #include "CursesSession.h"
 #include "ExitStatus.h"
 #include "Face.h"
+#include "FaceTexts.h"
 #include "FormulaPrompt.h"
 #include "HelpFiles.h"
 #include "HelpView.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ExitStatus.h"
+#include "FaceTexts.h"
 #include "HelpFiles.h"
 #include "HelpRender.h"
 #include "KeyFeed.h"

@@ -10,6 +10,7 @@ with the time it was said, to a file instead of a sound card (ALSA's null device
 """
 
 import os
+import sys
 import time
 
 from xsession import Failure
@@ -67,7 +68,8 @@ class ScreenReader:
                        "--timeout", "0"], log="speech-dispatcher.log")
         self.wait_for_file(socket, "speech-dispatcher opens its socket")
         self.address = "unix_socket:" + socket
-        session.start(["orca", "--user-prefs", session.path("orca-settings"),
+        alone = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_alone.py")
+        session.start([sys.executable, alone, "--user-prefs", session.path("orca-settings"),
                        "--debug-file", self.debug_log], log="orca.log",
                       SPEECHD_ADDRESS=self.address)
         self.wait_for(["Screen reader on"], 0, seconds=60)
