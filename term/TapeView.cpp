@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "FaceTexts.h"
 #include "Formats.h"
 #include "KeyInput.h"
 #include "LineField.h"
@@ -21,12 +22,6 @@
 namespace quorvel::term {
 namespace {
 
-constexpr std::string_view kFooters[] = {
-    " Up/Down: choose  Enter: show  c: copy  n: note  q or Esc: back to the calculator",
-    " Up/Down: choose  Enter: show  c: copy  n: note  q/Esc: back",
-    " c: copy  n: note  q/Esc: back",
-    " q or Esc: back",
-};
 constexpr std::size_t kMostNoteChars = 500;
 
 void Bar(int row, std::u32string_view text) {
@@ -142,7 +137,7 @@ class TapeScreen {
       if (index == Chosen) attroff(A_REVERSE);
     }
     Put(LINES - 2, 1, Head(Said, COLS - 2));
-    Bar(LINES - 1, Chars(Fitting(kFooters, COLS)));
+    Bar(LINES - 1, Chars(Fitting(kTapeKeyHints, COLS)));
     refresh();
   }
 
@@ -203,7 +198,7 @@ class TapeScreen {
     const LineQuestion question{
         " Note ",
         "A note for record " + std::to_string(seq) + " (reagent, lot): a new record replaces it.",
-        "Note: ", "Enter: add the note   Esc: back", kMostNoteChars};
+        "Note: ", kNoteKeyHint, kMostNoteChars};
     const int height = std::min(5, LINES);
     const LineAnswer answer =
         AskLine(question, {LINES - height, 0, COLS, height}, [this] { Draw(); });
@@ -229,7 +224,7 @@ class TapeScreen {
 }  // namespace
 
 std::string_view TapeFooter(int width) {
-  return Fitting(kFooters, width);
+  return Fitting(kTapeKeyHints, width);
 }
 
 ModalEnd ShowTape(tape::Tape& tape) {
