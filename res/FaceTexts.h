@@ -43,4 +43,15 @@ inline constexpr std::array<std::string_view, 5> kHelpKeyHints = {
     " q or Esc: back",
 };
 
+/// The terminal's footer under the tape, in the longest wording that fits.
+inline constexpr std::array<std::string_view, 4> kTapeKeyHints = {
+    " Up/Down: choose  Enter: show  c: copy  n: note  q or Esc: back to the calculator",
+    " Up/Down: choose  Enter: show  c: copy  n: note  q/Esc: back",
+    " c: copy  n: note  q/Esc: back",
+    " q or Esc: back",
+};
+
+/// The terminal's hint under the line for a record's note.
+inline constexpr std::string_view kNoteKeyHint = "Enter: add the note   Esc: back";
+
 }  // namespace quorvel

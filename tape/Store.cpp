@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "Store.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "Folders.h"
 #include "RecordJson.h"
 #include "Schema.h"
@@ -13,6 +19,20 @@ namespace {
 // Long enough for another face's transaction of one record, short enough that a face never
 // seems to hang.
 constexpr int kBusyMilliseconds = 5000;
+
+// A tape that is not there yet needs a folder it may be made in; SQLite's own message for that
+// names the last of the ways it tried, not the folder.
+bool CanCreate(const std::string& path, std::string& why) {
+  struct stat file {};
+  if (stat(path.c_str(), &file) == 0 || errno != ENOENT) return true;
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
+  if (access(folder.c_str(), W_OK | X_OK) == 0) return true;
+  why = "cannot make it in the folder " + folder + " (" + std::strerror(errno) + ")";
+  return false;
+}
 
 class Transaction {
  public:
@@ -55,6 +75,7 @@ Store::~Store() {
 std::unique_ptr<Store> Store::Open(const std::string& path, Access access, std::string& why) {
   const bool write = access == Access::ReadWrite;
   if (write && !MakeFolders(path, why)) return nullptr;
+  if (write && !CanCreate(path, why)) return nullptr;
   sqlite3* db = nullptr;
   const int flags = write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
   const int opened = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -40,6 +40,7 @@ int RunBatch(std::span<const std::string_view> answers, bool trace, int in, int 
              KeyWatcher* watcher) {
   Output output(Output::ToFile(out));
   Batch batch(output, trace, watcher);
+  if (watcher != nullptr) watcher->FaceReady();
   bool readOk = true;
   if (!answers.empty()) {
     for (std::string_view answer : answers) batch.Answer(answer);

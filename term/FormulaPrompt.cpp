@@ -33,8 +33,6 @@ constexpr std::string_view kUnit = " g/mol";
 
 // Longer text is no formula anyone types; the line stops taking characters there.
 constexpr std::size_t kMostChars = 1000;
-// How long the rest of a character's bytes may take to arrive, as for an escape sequence.
-constexpr int kRestOfCharacterMs = 25;
 constexpr int kCtrlU = 21;
 // The framed view needs its frame, the line, one line of result and the hints.
 constexpr int kFramedHeight = 5;
@@ -92,7 +90,8 @@ class Prompt {
       }
       case KeyAction::Redraw: clearok(curscr, TRUE); break;
       case KeyAction::Ignore: Move(event.Code); break;
-      case KeyAction::Formula: break;
+      case KeyAction::Formula:
+      case KeyAction::Tape: break;
     }
     return std::nullopt;
   }
@@ -127,7 +126,7 @@ class Prompt {
       Typed.clear();
       Cursor = 0;
     } else if (code >= ' ') {
-      const char32_t typed = ReadChar(code);
+      const char32_t typed = ReadTypedChar(code);
       if (Typed.size() < kMostChars) {
         Typed.insert(Cursor++, 1, typed);
       } else {
@@ -160,31 +159,6 @@ class Prompt {
     Recalled = to;
     Typed = Recalled == History.size() ? Draft : History[Recalled];
     Cursor = Typed.size();
-  }
-
-  // The character that `first` starts: the rest of a UTF-8 sequence arrives at once, or the
-  // byte stands alone (ISO 8859-1). Bytes that turn out to be no part of it are read again.
-  static char32_t ReadChar(int first) {
-    std::array<unsigned char, 4> bytes{static_cast<unsigned char>(first)};
-    std::size_t count = 1;
-    const std::size_t wanted = SequenceLength(bytes[0]);
-    if (wanted > 1) {
-      timeout(kRestOfCharacterMs);
-      while (count < wanted) {
-        const int next = getch();
-        if (next == ERR) break;
-        if (next > 0xFF) {
-          ungetch(next);
-          break;
-        }
-        bytes[count++] = static_cast<unsigned char>(next);
-        if ((next & 0xC0) != 0x80) break;
-      }
-      timeout(-1);
-    }
-    const TypedChar typed = FirstTypedChar(std::span(bytes.data(), count));
-    for (std::size_t i = count; i > typed.Size; --i) ungetch(bytes[i - 1]);
-    return typed.Code;
   }
 
   ModalEnd Help() {

@@ -181,6 +181,7 @@ ModalEnd ShowHelp(std::string_view markdown, std::string_view topic) {
         break;
       case KeyAction::Help:
       case KeyAction::Formula:
+      case KeyAction::Tape:
       case KeyAction::Ignore: break;
     }
     for (const Move& move : kMoves) {

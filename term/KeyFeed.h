@@ -25,6 +25,8 @@ class KeyWatcher {
  public:
   virtual ~KeyWatcher() = default;
   virtual void Saw(const TCalcDlg& calc, const KeyOutcome& outcome) = 0;
+  /// The face is up and can tell the user something.
+  virtual void FaceReady() {}
 };
 
 /// Types characters into one calculator. LF and CR are Enter; CR followed by LF is one Enter,
@@ -41,13 +43,18 @@ class KeyFeed {
   void Type(std::string_view bytes);
   /// Types one key: a one-character caption, or '\r' for Enter.
   void Press(char key);
+  /// Types `keys` in place of the answer being typed (a formula weight handed over); the sink
+  /// and the watcher see it as one key 0.
+  void PressAnswer(std::string_view keys);
   /// The end of the input: a last answer typed without its line end is answered, as the last
   /// line of a file that an editor wrote without a final newline.
   void Finish();
 
  private:
   TCalcDlg& Calc;
-  Sink Report;
+  Sink Reported;
+  void Report(std::optional<FloatFault> fault, char key);
+
   KeyWatcher* Watcher;
   bool AfterCr = false;
   bool Unanswered = false;      ///< bytes were typed after the last LF or CR

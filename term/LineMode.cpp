@@ -181,6 +181,7 @@ int RunLineMode(int in, int out, KeyWatcher* watcher) {
   Output::ToFile(STDERR_FILENO)(kHint);
   Dialogue dialogue(output, out, watcher);
   dialogue.Start();
+  if (watcher != nullptr) watcher->FaceReady();
   const bool readOk =
       ReadInput(in, output, [&dialogue](std::string_view bytes) { dialogue.Type(bytes); });
   if (readOk) dialogue.Finish();

@@ -76,24 +76,22 @@ tape::Identity TermIdentity(std::string_view face) {
 }
 
 int RunRecorded(std::string_view face, bool recordAsked,
-                const std::function<int(KeyWatcher*)>& run) {
+                const std::function<int(TapeWatcher*)>& run) {
   TapeWatcher watcher(face);
-  bool off = false;
-  watcher.OnNotice([&off](const std::string& notice) {
-    off = true;
-    Complain(notice, 0);
-  });
   const int status = run(&watcher);
   watcher.Close();
-  return off && recordAsked ? kExitIoError : status;
+  return recordAsked && !watcher.Records().On() ? kExitIoError : status;
 }
 
 TapeWatcher::TapeWatcher(std::string_view face)
-    : Stored(tape::DefaultTapePath(), TermIdentity(face)), Recorded(Stored) {}
+    : Stored(tape::DefaultTapePath(), TermIdentity(face)),
+      Recorded(Stored),
+      Notify([](const std::string& notice) { Complain(notice, 0); }) {}
 
-void TapeWatcher::OnNotice(std::function<void(const std::string&)> notify) {
-  Notify = std::move(notify);
-  Notice();
+std::function<void(const std::string&)> TapeWatcher::OnNotice(
+    std::function<void(const std::string&)> notify) {
+  std::swap(Notify, notify);
+  return notify;
 }
 
 void TapeWatcher::Notice() {

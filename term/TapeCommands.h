@@ -22,11 +22,13 @@ int RunTapeListing(std::string_view format, std::string_view since, int out);
 /// the chain (4).
 int RunTapeVerify(int out);
 
+class TapeWatcher;
+
 /// Runs a face with its keys seen by the tape at its usual place, then records a calculation
-/// under way as abandoned. When the tape is off or goes off, says why on standard error at that
-/// moment; then the status is kExitIoError where `recordAsked` (the user asked for the record).
+/// under way as abandoned. Why the tape is off, if it is, is said as TapeWatcher says it; the
+/// status is then kExitIoError where `recordAsked` (the user asked for the record).
 int RunRecorded(std::string_view face, bool recordAsked,
-                const std::function<int(KeyWatcher*)>& run);
+                const std::function<int(TapeWatcher*)>& run);
 
 /// Who writes this program's records from `face`, with the operator's initials of the settings.
 tape::Identity TermIdentity(std::string_view face);
@@ -37,11 +39,15 @@ class TapeWatcher : public KeyWatcher {
   /// The tape at its usual place.
   explicit TapeWatcher(std::string_view face);
   void Saw(const TCalcDlg& calc, const KeyOutcome& outcome) override;
+  /// Says why the tape is off, if it is.
+  void FaceReady() override { Notice(); }
   /// The program ends: a calculation under way is abandoned.
   void Close();
   tape::Tape& Records() { return Stored; }
-  /// Told, once, why the tape went off, at the key where it did (or at once if it is off).
-  void OnNotice(std::function<void(const std::string&)> notify);
+  tape::Recorder& Recorder() { return Recorded.Builder(); }
+  /// Who is told, once, why the tape went off, when the face is ready or at the key where it
+  /// went off (standard error, until a face tells it otherwise). Returns who was told before.
+  std::function<void(const std::string&)> OnNotice(std::function<void(const std::string&)> notify);
 
  private:
   void Notice();

@@ -270,7 +270,7 @@ int Batch(const CommandLine& command) {
   using namespace quorvel::term;
 #ifdef QUORVEL_TAPE
   if (command.Record) {
-    return RunRecorded("batch", true, [&](KeyWatcher* watcher) {
+    return RunRecorded("batch", true, [&](TapeWatcher* watcher) {
       return RunBatch(command.Operands, command.Trace, STDIN_FILENO, STDOUT_FILENO, watcher);
     });
   }
@@ -280,11 +280,16 @@ int Batch(const CommandLine& command) {
 
 // The calculator for a person: full-screen, or line by line (--line, or where the terminal
 // cannot draw the face).
-int Interactive(const CommandLine& command, quorvel::term::KeyWatcher* watcher) {
+#ifdef QUORVEL_TAPE
+using Watcher = quorvel::term::TapeWatcher;
+#else
+using Watcher = quorvel::term::KeyWatcher;
+#endif
+int Interactive(const CommandLine& command, Watcher* watcher) {
   using namespace quorvel::term;
   if (command.Line) return RunLineMode(STDIN_FILENO, STDOUT_FILENO, watcher);
 #ifdef QUORVEL_FULL_SCREEN
-  if (const std::optional<int> status = RunFullScreen()) return *status;
+  if (const std::optional<int> status = RunFullScreen(watcher)) return *status;
 #endif
   return RunLineMode(STDIN_FILENO, STDOUT_FILENO, watcher);
 }
@@ -297,7 +302,7 @@ int Calculate(const CommandLine& command) {
 #ifdef QUORVEL_TAPE
   if (!command.NoTape) {
     return RunRecorded("terminal", false,
-                       [&](KeyWatcher* watcher) { return Interactive(command, watcher); });
+                       [&](TapeWatcher* watcher) { return Interactive(command, watcher); });
   }
 #endif
   return Interactive(command, nullptr);

@@ -4,6 +4,7 @@
 // command; prompt, typed, value and unit of each answer; status; result line, value and unit.
 #include <gtest/gtest.h>
 
+#include "Press.h"
 #include "RecordTyping.h"
 #include "Typing.h"
 
@@ -200,6 +201,16 @@ TEST(RecorderClose, NothingAfterAResultOrAnError) {
   EXPECT_FALSE(recorder.Close());
   EXPECT_EQ(TypeRecorded(calc, recorder, "\nW\n1L\n100%\nN\nY\n").size(), 1U);
   EXPECT_FALSE(recorder.Close());
+}
+
+TEST(RecorderHandOver, AFormulaWeightReplacingTheAnswerIsWhatWasTyped) {
+  TCalcDlg calc;
+  Recorder recorder(calc);
+  TypeRecorded(calc, recorder, "V\n5G\n0.1M\n58");
+  recorder.Observe(calc, '\0', PressAnswer(calc, "58.440"));  // as the faces hand it over
+  const std::vector<Record> records = TypeRecorded(calc, recorder, "\n");
+  ASSERT_EQ(records.size(), 1U);
+  EXPECT_EQ(records[0].Answers.back(), (Answer{"FORMULA WT ?", "58.440", "58.44", "g/mol"}));
 }
 
 TEST(RecorderCorrection, TheNextCalculationReplacesTheRecord) {

@@ -292,6 +292,7 @@ TEST_F(TapeTest, AReadOnlyFolderTurnsItOff) {
   // Root may write anywhere: the tape is opened by a user who may not, in a child process.
   const std::string folder = File("locked");
   ASSERT_EQ(mkdir(folder.c_str(), 0555), 0);
+  ASSERT_EQ(chmod(Folder.c_str(), 0755), 0);  // the user may look into the folder, not write it
   int pipeEnds[2];
   ASSERT_EQ(pipe(pipeEnds), 0);
   const pid_t child = fork();
@@ -312,7 +313,9 @@ TEST_F(TapeTest, AReadOnlyFolderTurnsItOff) {
   const std::string notice(text, static_cast<std::size_t>(got > 0 ? got : 0));
   EXPECT_EQ(notice.rfind("The tape is off: cannot open " + folder + "/tape.sqlite: ", 0), 0U)
       << notice;
-  EXPECT_NE(notice.find("Permission denied"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("cannot make it in the folder " + folder + " (Permission denied)"),
+            std::string::npos)
+      << notice;
 }
 
 TEST_F(TapeTest, ACorruptFileTurnsItOffAndIsKept) {

@@ -168,6 +168,25 @@ def case_record_tape_off():
     expect(err.count("The tape is off: ") == 1 and "Permission denied" in err, "once, why", err)
 
 
+def case_line_mode():
+    done = subprocess.run([PROGRAM, "--line"], input=b"V\n5G\n0.1M\n58.44\n\nW\n1L\n",
+                          capture_output=True, env=ENV, timeout=60)
+    expect(done.returncode == 0 and b" 855.5783709788ML" in done.stdout, "line mode runs",
+           done.returncode, done.stdout)
+    status, out, _ = run("--tape", "--format=jsonl")
+    records = [json.loads(line) for line in out.splitlines()]
+    expect([(r["face"], r["command"], r["status"]) for r in records] ==
+           [("terminal", "V", "ok"), ("terminal", "W", "abandoned")], "recorded", out)
+    status, _, _ = run("--line", "--no-tape", stdin="V\n5G\n")
+    expect(len(run("--tape", "--format=jsonl")[1].splitlines()) == 2, "--no-tape records nothing")
+    broken = dict(ENV, QUORVEL_TAPE="/proc/none/tape.sqlite")
+    done = subprocess.run([PROGRAM, "--line"], input=b"V\n5G\n0.1M\n58.44\n",
+                          capture_output=True, env=broken, timeout=60)
+    err = done.stderr.decode()
+    expect(done.returncode == 0 and b" 855.5783709788ML" in done.stdout, "goes on", done.stdout)
+    expect(err.count("The tape is off: cannot open /proc/none/tape.sqlite") == 1, "said once", err)
+
+
 def case_usage():
     for args, message in [(["--tape", "--format", "xml"], "--format is md, csv or jsonl"),
                           (["--tape", "--since=soon"], "--since takes a date"),
