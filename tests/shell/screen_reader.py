@@ -67,9 +67,12 @@ class ScreenReader:
                        "--timeout", "0"], log="speech-dispatcher.log")
         self.wait_for_file(socket, "speech-dispatcher opens its socket")
         self.address = "unix_socket:" + socket
-        session.start(["orca", "--user-prefs", session.path("orca-settings"),
-                       "--debug-file", self.debug_log], log="orca.log",
-                      SPEECHD_ADDRESS=self.address)
+        # Through the interpreter, so that the process is not named orca: Orca refuses to start
+        # while any process of that name runs for the same user, even in another private
+        # session (another test run on the machine).
+        self.orca = session.start(["/usr/bin/python3", "/usr/bin/orca", "--user-prefs",
+                                   session.path("orca-settings"), "--debug-file",
+                                   self.debug_log], log="orca.log", SPEECHD_ADDRESS=self.address)
         self.wait_for(["Screen reader on"], 0, seconds=60)
 
     @staticmethod
@@ -100,6 +103,9 @@ class ScreenReader:
                     found.append(message)
             if len(found) == len(expected):
                 return found
+            if self.orca.poll() is not None:
+                with open(self.session.path("orca.log")) as log:
+                    raise Failure(f"Orca runs (it ended: {log.read().strip()!r})")
             if time.monotonic() > deadline:
                 raise Failure(f"Orca says {expected} (it said {said})")
             time.sleep(0.05)
