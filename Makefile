@@ -2,7 +2,7 @@
 # profile are there (scripts/install-deps: run, web, cross, and test for everything else).
 .PHONY: all deps build test run lint asan asan-test bench bench-startup bench-help screenshot fuzz \
         cross-test \
-        web web-serve web-deps web-test bench-web clean
+        web web-serve web-deps web-test bench-web package clean
 
 all: build
 
@@ -37,14 +37,16 @@ asan: deps
 asan-test: asan
 	@ctest --preset asan
 
-# Time and heap allocations per key, the extended arithmetic's operations, formula weights, and
-# the batch command: its whole path in memory, then as a process (keys per second).
+# Time and heap allocations per key, the extended arithmetic's operations, formula weights, the
+# batch command: its whole path in memory, then as a process (keys per second); and the tape:
+# appending a record on the disk, exporting and verifying 100,000.
 bench: build
 	@build/bench/quorvel-bench-keys
 	@build/bench/quorvel-bench-extended
 	@build/bench/quorvel-bench-formula
 	@build/bench/quorvel-bench-batch
 	@bench/batch.sh build
+	@build/bench/quorvel-bench-tape
 
 # Start-up of the window beside a minimal Qt window with its controls, on a private Xvfb:
 # time to the first shown frame and PSS, medians of interleaved runs.
@@ -101,6 +103,12 @@ web-test: build web web-deps
 # From navigation to a usable calculator in headless Chromium, and the site's size gzipped.
 bench-web: web web-deps
 	@cd web && node bench/time-to-usable.mjs
+
+# The Debian packages quorvel-term and quorvel in build/packages/.
+package: build
+	@cpack --config build/CPackConfig.cmake -B build/packages >build/packages.log 2>&1 || \
+	  { cat build/packages.log; exit 1; }
+	@ls build/packages/*.deb
 
 clean:
 	rm -rf build build-asan build-core build-cross build-fuzz build-web

@@ -37,6 +37,23 @@ bool IsOneOf(const std::array<std::string_view, N>& words, std::string_view text
 
 }  // namespace
 
+// Formula text quoted in a message stays UTF-8 whatever follows the place that was refused: the
+// lone ISO 8859-1 middle dot as "·", a byte that is no UTF-8 as U+FFFD.
+void Parser::AppendQuoted(std::string_view text) {
+  std::size_t kept = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const Token token = Scan(text, at);
+    const bool loneDot = token.What == Kind::Separator && token.Value == 0xB7 && token.Size == 1;
+    if (token.What == Kind::Invalid || loneDot) {
+      Result.ErrorText.Append(text.substr(kept, at - kept));
+      Result.ErrorText.Append(loneDot ? "·" : "\uFFFD");
+      kept = at + token.Size;
+    }
+    at += token.Size;
+  }
+  Result.ErrorText.Append(text.substr(kept));
+}
+
 // "(II)" right after an element symbol: its length, brackets included, or 0.
 std::size_t Parser::OxidationStateAt(std::size_t at) const {
   if (at <= Start || at >= Text.size() || Text[at] != '(' || !IsAsciiLetter(Text[at - 1])) {
@@ -55,11 +72,11 @@ bool Parser::FailOxidationState(std::size_t length) {
   std::size_t kept = Start;  // the formula with every oxidation state left out
   for (std::size_t at = Start; at < Text.size(); ++at) {
     if (const std::size_t state = OxidationStateAt(at); state != 0) {
-      Result.ErrorText.Append(Text.substr(kept, at - kept));
+      AppendQuoted(Text.substr(kept, at - kept));
       kept = at + state;
     }
   }
-  Result.ErrorText.Append(Text.substr(kept));
+  AppendQuoted(Text.substr(kept));
   return false;
 }
 
@@ -68,12 +85,12 @@ bool Parser::FailOxidationState(std::size_t length) {
 // none. CuSO45H2O is CuSO4·5H2O; C10H2O stays a formula.
 std::size_t Parser::HydrateSplit() const {
   const std::size_t first = LastCount.Start.Offset;
-  const std::size_t digits = LastCount.LastDigit + 1 - first;
-  if (LastCount.Digits < 2 || digits != LastCount.Digits ||
+  // The count ends where the text goes on; one byte a digit when all are ASCII.
+  if (LastCount.Digits < 2 || Offset - first != LastCount.Digits ||
       !IsOneOf(kWaters, Text.substr(Offset))) {
     return 0;
   }
-  for (std::size_t at = first + 1; at <= LastCount.LastDigit; ++at) {
+  for (std::size_t at = first + 1; at < Offset; ++at) {
     if (Text[at] != '0') return at;
   }
   return 0;
@@ -91,10 +108,10 @@ bool Parser::DashBeforePart() const {
 
 bool Parser::FailForgottenDot(std::size_t split) {
   const std::size_t first = LastCount.Start.Offset;
-  return FailHydrate(LastCount.Start,
-                     {"a count of ", Text.substr(first, LastCount.LastDigit + 1 - first),
-                      " right before the water at the end"},
-                     split, split);
+  return FailHydrate(
+      LastCount.Start,
+      {"a count of ", Text.substr(first, Offset - first), " right before the water at the end"},
+      split, split);
 }
 
 bool Parser::FailDash() {
@@ -105,11 +122,10 @@ bool Parser::FailDash() {
 bool Parser::FailHydrate(Place at, std::initializer_list<std::string_view> why, std::size_t cut,
                          std::size_t resume) {
   FailWith(at, why);
-  for (std::string_view piece :
-       {std::string_view("; for the hydrate, write "), Text.substr(Start, cut - Start),
-        std::string_view("·"), Text.substr(resume)}) {
-    Result.ErrorText.Append(piece);
-  }
+  Result.ErrorText.Append("; for the hydrate, write ");
+  AppendQuoted(Text.substr(Start, cut - Start));
+  Result.ErrorText.Append("·");
+  AppendQuoted(Text.substr(resume));
   return false;
 }
 

@@ -105,6 +105,7 @@ class Parser {
   bool FailDash();
   bool FailHydrate(Place at, std::initializer_list<std::string_view> why, std::size_t cut,
                    std::size_t resume);
+  void AppendQuoted(std::string_view text);
 
   std::string_view Text;
   FormulaResult& Result;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reads the input bytes as a formula and checks what the faces rely on: a weight that is the sum
 // of its composition and its own rounding, or a refusal whose message is UTF-8 and names a place
-// inside the text.
+// inside the text (but for an empty text, which has none to name).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -31,7 +31,8 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-const char* Broken(const FormulaResult& result, std::size_t size) {
+const char* Broken(const FormulaResult& result, std::string_view text) {
+  const std::size_t size = text.size();
   if (result.Ok()) {
     std::int64_t sum = 0;
     for (const auto& component : result.Composition()) {
@@ -47,7 +48,10 @@ const char* Broken(const FormulaResult& result, std::size_t size) {
     return nullptr;
   }
   const std::string_view message = result.Message();
-  if (!message.starts_with("at ")) return "a message that names no place";
+  const bool empty = quorvel::formula::WithoutBlanks(text).empty();
+  if (message.starts_with("at ") == empty) {
+    return empty ? "an empty formula's message names a place" : "a message that names no place";
+  }
   if (!IsUtf8(message)) return "a message that is not UTF-8";
   if (result.ErrorOffset() > size) return "a place past the end";
   if (result.ErrorColumn() < 1 || result.ErrorColumn() > result.ErrorOffset() + 1) {
@@ -61,7 +65,7 @@ const char* Broken(const FormulaResult& result, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const FormulaResult result = quorvel::formula::ParseFormula(text);
-  if (const char* broken = Broken(result, size)) {
+  if (const char* broken = Broken(result, text)) {
     std::fprintf(stderr, "broken: %s\n", broken);
     std::abort();
   }

@@ -14,6 +14,7 @@
 #include "Controls.h"
 #include "Display.h"
 #include "DragBand.h"
+#include "FaceTexts.h"
 #include "FormulaDialog.h"
 #include "HelpWindow.h"
 #include "KeyButton.h"

@@ -17,6 +17,7 @@
 
 #include "Announce.h"
 #include "BesideOwner.h"
+#include "FaceTexts.h"
 #include "Formula.h"
 
 namespace quorvel {
@@ -148,7 +149,7 @@ void FormulaDialog::Weigh() {
   const bool weighed = !text.isEmpty() && result.Ok();
   Weight = weighed ? Utf8(result.WeightText()) : QString();
   if (text.isEmpty()) {
-    Said->setText(tr("Type a formula, such as NaCl or CuSO4\u00b75H2O."));
+    Said->setText(Utf8(kFormulaExample));
     Spoken.clear();
   } else if (weighed) {
     Said->setText(tr("%1 g/mol").arg(Weight));

@@ -10,10 +10,11 @@
 
 namespace quorvel::term {
 
-Batch::Batch(Output& out, bool trace)
+Batch::Batch(Output& out, bool trace, KeyWatcher* watcher)
     : Out(out),
       Tracing(trace),
-      Feed(Calc, [this](const TCalcDlg& c, const KeyOutcome& o) { Write(c, o); }) {}
+      Feed(
+          Calc, [this](const TCalcDlg& c, const KeyOutcome& o) { Write(c, o); }, watcher) {}
 
 void Batch::Answer(std::string_view answer) {
   for (char c : answer) Feed.Press(c);
@@ -35,9 +36,11 @@ void Batch::Write(const TCalcDlg& calc, const KeyOutcome& outcome) {
   }
 }
 
-int RunBatch(std::span<const std::string_view> answers, bool trace, int in, int out) {
+int RunBatch(std::span<const std::string_view> answers, bool trace, int in, int out,
+             KeyWatcher* watcher) {
   Output output(Output::ToFile(out));
-  Batch batch(output, trace);
+  Batch batch(output, trace, watcher);
+  if (watcher != nullptr) watcher->FaceReady();
   bool readOk = true;
   if (!answers.empty()) {
     for (std::string_view answer : answers) batch.Answer(answer);

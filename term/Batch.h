@@ -14,7 +14,8 @@ namespace quorvel::term {
 /// (or "error: " and the message) written to `out`; with `trace`, one JSON object per key.
 class Batch {
  public:
-  Batch(Output& out, bool trace);
+  /// `watcher`, if any, sees every key (the tape with --record).
+  Batch(Output& out, bool trace, KeyWatcher* watcher = nullptr);
   Batch(const Batch&) = delete;
   Batch& operator=(const Batch&) = delete;
 
@@ -39,7 +40,9 @@ class Batch {
 };
 
 /// Types the answers (each followed by Enter), or all that can be read from `in` when there are
-/// none, writing to `out`. Returns the exit status (ExitStatus.h).
-int RunBatch(std::span<const std::string_view> answers, bool trace, int in, int out);
+/// none, writing to `out`; `watcher`, if any, sees every key. Returns the exit status
+/// (ExitStatus.h).
+int RunBatch(std::span<const std::string_view> answers, bool trace, int in, int out,
+             KeyWatcher* watcher = nullptr);
 
 }  // namespace quorvel::term

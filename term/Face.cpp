@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FaceTexts.h"
 #include "ScreenText.h"
 
 namespace quorvel::term {
@@ -15,17 +16,6 @@ namespace {
 constexpr std::string_view kTitle = "Quorvel";
 constexpr std::string_view kOkKey = "[ OK ]";
 constexpr std::string_view kCloseHint = "Enter or Esc: close";
-
-// The keys that leave, help, weigh a formula and start over, in the longest wording that fits
-// the width; down to 40 columns every one is named.
-constexpr std::string_view kHints[] = {
-    "Esc: start over  F1: help  F2: formula weight  Ctrl-D or F10: quit",
-    "Esc: start over  F1: help  F2: formula  F10: quit",
-    "Esc: clear  F1: help  F2: formula  F10: quit",
-    "Esc:clear  F1:help  F2:formula  F10:quit",
-    "Esc: clear  F1: help  F10: quit",
-    "F1: help  F10: quit",
-};
 
 void Text(int row, int column, std::string_view text) {
   mvaddnstr(row, column, text.data(), static_cast<int>(text.size()));
@@ -63,7 +53,7 @@ std::string_view Fitting(std::span<const std::string_view> wordings, int width) 
 }
 
 std::string_view FaceHint(int width) {
-  return Fitting(kHints, width);
+  return Fitting(kFaceKeyHints, width);
 }
 
 void Face::Paint(std::string_view display) {

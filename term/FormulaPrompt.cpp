@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Calc.h"
+#include "FaceTexts.h"
 #include "Formula.h"
 #include "HelpFiles.h"
 #include "HelpView.h"
@@ -29,22 +30,23 @@ namespace {
 constexpr std::string_view kTitle = " Formula weight ";
 constexpr std::string_view kLabel = "Formula: ";
 constexpr std::string_view kUnit = " g/mol";
-constexpr std::string_view kExample = "Type a formula, such as NaCl or CuSO4.5H2O";
-constexpr std::string_view kPromptHints[] = {
-    "Enter: type the weight   Esc: back   F1: help",
-    "Enter: type it  Esc: back  F1: help",
-    "Enter: type it  Esc: back",
-    "Esc: back",
-};
 
 // Longer text is no formula anyone types; the line stops taking characters there.
 constexpr std::size_t kMostChars = 1000;
-// How long the rest of a character's bytes may take to arrive, as for an escape sequence.
-constexpr int kRestOfCharacterMs = 25;
 constexpr int kCtrlU = 21;
 // The framed view needs its frame, the line, one line of result and the hints.
 constexpr int kFramedHeight = 5;
 constexpr int kFramedWidth = 30;
+
+// The example, with a full stop for its middle dot where the terminal's character set has no
+// middle dot: both join the parts of a formula, and a '?' there would read as part of it.
+std::u32string Example() {
+  std::u32string example = TypedChars(kFormulaExample);
+  constexpr char32_t kMiddleDot = U'\u00b7';
+  if (wcwidth(static_cast<wchar_t>(kMiddleDot)) < 0)
+    std::ranges::replace(example, kMiddleDot, U'.');
+  return example;
+}
 
 // Where the shown part of the line starts so that the cursor, at `cursor`, is on it: the whole
 // line where it fits, else as much before the cursor as fits in `width` cells.
@@ -88,7 +90,8 @@ class Prompt {
       }
       case KeyAction::Redraw: clearok(curscr, TRUE); break;
       case KeyAction::Ignore: Move(event.Code); break;
-      case KeyAction::Formula: break;
+      case KeyAction::Formula:
+      case KeyAction::Tape: break;
     }
     return std::nullopt;
   }
@@ -123,7 +126,7 @@ class Prompt {
       Typed.clear();
       Cursor = 0;
     } else if (code >= ' ') {
-      const char32_t typed = ReadChar(code);
+      const char32_t typed = ReadTypedChar(code);
       if (Typed.size() < kMostChars) {
         Typed.insert(Cursor++, 1, typed);
       } else {
@@ -158,31 +161,6 @@ class Prompt {
     Cursor = Typed.size();
   }
 
-  // The character that `first` starts: the rest of a UTF-8 sequence arrives at once, or the
-  // byte stands alone (ISO 8859-1). Bytes that turn out to be no part of it are read again.
-  static char32_t ReadChar(int first) {
-    std::array<unsigned char, 4> bytes{static_cast<unsigned char>(first)};
-    std::size_t count = 1;
-    const std::size_t wanted = SequenceLength(bytes[0]);
-    if (wanted > 1) {
-      timeout(kRestOfCharacterMs);
-      while (count < wanted) {
-        const int next = getch();
-        if (next == ERR) break;
-        if (next > 0xFF) {
-          ungetch(next);
-          break;
-        }
-        bytes[count++] = static_cast<unsigned char>(next);
-        if ((next & 0xC0) != 0x80) break;
-      }
-      timeout(-1);
-    }
-    const TypedChar typed = FirstTypedChar(std::span(bytes.data(), count));
-    for (std::size_t i = count; i > typed.Size; --i) ungetch(bytes[i - 1]);
-    return typed.Code;
-  }
-
   ModalEnd Help() {
     curs_set(0);
     return ShowHelp(HelpDocument(kHelpFile).value_or(""), kHelpFormulas);
@@ -191,7 +169,7 @@ class Prompt {
   // What the prompt says under the line, and whether it is a weight.
   [[nodiscard]] std::u32string Said(bool& weight) const {
     weight = false;
-    if (Typed.empty()) return Chars(kExample);
+    if (Typed.empty()) return Example();
     const formula::FormulaResult result = Parse();
     if (!result.Ok()) return TypedChars(result.Message());
     weight = true;
@@ -236,7 +214,7 @@ class Prompt {
 
   static void DrawHint(int row, int left, int width) {
     attron(A_DIM);
-    mvaddstr(row, left, std::string(Fitting(kPromptHints, width)).c_str());
+    mvaddstr(row, left, std::string(Fitting(kFormulaKeyHints, width)).c_str());
     attroff(A_DIM);
   }
 

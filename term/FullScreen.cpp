@@ -9,19 +9,24 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "Calc.h"
 #include "CursesSession.h"
 #include "ExitStatus.h"
 #include "Face.h"
+#include "FaceTexts.h"
 #include "FormulaPrompt.h"
 #include "HelpFiles.h"
 #include "HelpView.h"
 #include "KeyFeed.h"
 #include "KeyInput.h"
 #include "Modal.h"
+#include "OperatorPrompt.h"
 #include "Pending.h"
 #include "Press.h"
+#include "TapeCommands.h"
+#include "TapeView.h"
 
 namespace quorvel::term {
 namespace {
@@ -60,6 +65,7 @@ ModalEnd ShowErrorBox(Face& face, const TCalcDlg& calc, const std::string& messa
         break;
       case KeyAction::Redraw: clearok(curscr, TRUE); break;
       case KeyAction::Formula:
+      case KeyAction::Tape:
       case KeyAction::Ignore: break;
     }
   }
@@ -80,12 +86,20 @@ std::string StillWaiting(const TCalcDlg& calc) {
 
 class Session {
  public:
-  Session() : Feed(Calc, [this](const TCalcDlg&, const KeyOutcome& o) { Outcome = o; }) {}
+  explicit Session(TapeWatcher* tape)
+      : Feed(
+            Calc, [this](const TCalcDlg&, const KeyOutcome& o) { Outcome = o; }, tape),
+        Tape(tape) {}
 
   void Run() {
-    for (;;) {
-      Screen.Draw(Calc.Edit1.View());
-      if (Handle(ReadKey()) == ModalEnd::Quit) return;
+    if (Tape != nullptr) {
+      // While the face is up, it says why the tape is off; afterwards standard error does.
+      const auto before = Tape->OnNotice([this](const std::string& notice) { Notice = notice; });
+      Tape->FaceReady();
+      Loop();
+      Tape->OnNotice(before);
+    } else {
+      Loop();
     }
   }
 
@@ -96,12 +110,35 @@ class Session {
   }
 
  private:
+  void Loop() {
+    if (Tape != nullptr && Tape->Records().On() &&
+        AskOperatorOnce(Screen, Calc.Edit1.View(), Tape->Records()) == ModalEnd::Quit) {
+      return;
+    }
+    for (;;) {
+      if (!Notice.empty() &&
+          ShowErrorBox(Screen, Calc, std::exchange(Notice, {}), "") == ModalEnd::Quit) {
+        return;
+      }
+      Screen.Draw(Calc.Edit1.View());
+      if (Handle(ReadKey()) == ModalEnd::Quit) return;
+    }
+  }
+
+  ModalEnd ShowTapeView() {
+    if (Tape == nullptr) {
+      return ShowErrorBox(Screen, Calc, "The tape is switched off (--no-tape).", "");
+    }
+    return ShowTape(Tape->Records());
+  }
+
   ModalEnd Handle(const KeyEvent& event) {
     switch (event.Action) {
       case KeyAction::Type: return Press(event.Key);
       case KeyAction::Quit: return ModalEnd::Quit;
       case KeyAction::Help: return OpenHelp(Screen, Calc, kHelpFile, kHelpContents);
       case KeyAction::Formula: return AskFormula();
+      case KeyAction::Tape: return ShowTapeView();
       case KeyAction::Mouse: return Click();
       case KeyAction::Redraw: clearok(curscr, TRUE); break;
       case KeyAction::Ignore: break;
@@ -113,10 +150,9 @@ class Session {
   ModalEnd AskFormula() {
     const FormulaPromptEnd end = term::AskFormula(Screen, Calc.Edit1.View(), Formulas);
     if (end.End == ModalEnd::Quit) return ModalEnd::Quit;
-    if (const std::optional<FloatFault> fault = PressAnswer(Calc, end.Weight)) {
-      return ShowFault(*fault);
-    }
-    return ModalEnd::Closed;
+    if (end.Weight.empty()) return ModalEnd::Closed;
+    Feed.PressAnswer(end.Weight);
+    return Outcome.Fault ? ShowFault(*Outcome.Fault) : ModalEnd::Closed;
   }
 
   ModalEnd Click() {
@@ -142,19 +178,21 @@ class Session {
   TCalcDlg Calc;
   KeyOutcome Outcome{};
   KeyFeed Feed;
+  TapeWatcher* Tape;
+  std::string Notice;  ///< why the tape went off, to be shown
   Face Screen;
   FormulaHistory Formulas;
 };
 
 }  // namespace
 
-std::optional<int> RunFullScreen() {
+std::optional<int> RunFullScreen(TapeWatcher* tape) {
   if (!CursesSession::CanDrawFace()) return std::nullopt;
   std::optional<std::string> result;
   {
     CursesSession curses;
     if (!curses.Ok()) return std::nullopt;
-    Session session;
+    Session session(tape);
     session.Run();
     result = session.Result();
   }

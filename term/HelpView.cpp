@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "FaceTexts.h"
 #include "HelpRender.h"
 #include "KeyInput.h"
 
@@ -14,14 +15,6 @@ namespace quorvel::term {
 namespace {
 
 constexpr std::string_view kTitle = " Quorvel help";
-// The footer, in the longest wording that fits the width.
-constexpr std::string_view kFooters[] = {
-    " Up/Down PgUp/PgDn: scroll   /: search   q or Esc: back to the calculator",
-    " Up/Down PgUp/PgDn: scroll  /: search  q/Esc: back",
-    " PgUp/PgDn: scroll  /: find  q/Esc: back",
-    " /: search  q or Esc: back",
-    " q or Esc: back",
-};
 constexpr std::string_view kNotFound = " Not found: ";
 constexpr int kMargin = 1;
 constexpr int kWheelLines = 3;
@@ -163,10 +156,10 @@ int WheelLines() {
 }  // namespace
 
 std::string_view HelpFooter(int width) {
-  for (std::string_view footer : kFooters) {
+  for (std::string_view footer : kHelpKeyHints) {
     if (static_cast<int>(footer.size()) <= width) return footer;
   }
-  return kFooters[std::size(kFooters) - 1];
+  return kHelpKeyHints.back();
 }
 
 ModalEnd ShowHelp(std::string_view markdown, std::string_view topic) {
@@ -188,6 +181,7 @@ ModalEnd ShowHelp(std::string_view markdown, std::string_view topic) {
         break;
       case KeyAction::Help:
       case KeyAction::Formula:
+      case KeyAction::Tape:
       case KeyAction::Ignore: break;
     }
     for (const Move& move : kMoves) {

@@ -7,7 +7,8 @@
 
 namespace quorvel::term {
 
-KeyFeed::KeyFeed(TCalcDlg& calc, Sink sink) : Calc(calc), Report(std::move(sink)) {
+KeyFeed::KeyFeed(TCalcDlg& calc, Sink sink, KeyWatcher* watcher)
+    : Calc(calc), Reported(std::move(sink)), Watcher(watcher) {
   Calc.HelpJump = [this](std::string_view helpFile, std::string_view topic) {
     HelpAsked = true;
     AskedFile.assign(helpFile);
@@ -41,9 +42,19 @@ void KeyFeed::Press(char typed) {
   const char key = AfterGreekLead && typed == kMuEnd ? kMicroSign : typed;
   AfterGreekLead = typed == kGreekLead;
   HelpAsked = false;
-  const std::optional<FloatFault> fault = quorvel::Press(Calc, key);
-  Report(Calc, KeyOutcome{key, fault, HelpAsked, HelpAsked ? std::string_view(AskedFile) : "",
-                          HelpAsked ? std::string_view(AskedTopic) : ""});
+  Report(quorvel::Press(Calc, key), key);
+}
+
+void KeyFeed::PressAnswer(std::string_view keys) {
+  HelpAsked = false;
+  Report(quorvel::PressAnswer(Calc, keys), '\0');
+}
+
+void KeyFeed::Report(std::optional<FloatFault> fault, char key) {
+  const KeyOutcome outcome{key, fault, HelpAsked, HelpAsked ? std::string_view(AskedFile) : "",
+                           HelpAsked ? std::string_view(AskedTopic) : ""};
+  if (Watcher != nullptr) Watcher->Saw(Calc, outcome);
+  Reported(Calc, outcome);
 }
 
 }  // namespace quorvel::term

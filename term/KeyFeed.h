@@ -20,6 +20,15 @@ struct KeyOutcome {
   std::string_view HelpTopic;       ///< the topic in it, until the next key
 };
 
+/// Sees every key after the calculator took it, as the user saw it (the tape records so).
+class KeyWatcher {
+ public:
+  virtual ~KeyWatcher() = default;
+  virtual void Saw(const TCalcDlg& calc, const KeyOutcome& outcome) = 0;
+  /// The face is up and can tell the user something.
+  virtual void FaceReady() {}
+};
+
 /// Types characters into one calculator. LF and CR are Enter; CR followed by LF is one Enter,
 /// also when the two arrive in different chunks. The UTF-8 Greek mu (0xCE 0xBC) types the micro
 /// sign, as the UTF-8 micro sign (0xC2 0xB5) does through its last byte: both type U.
@@ -27,19 +36,26 @@ class KeyFeed {
  public:
   using Sink = std::function<void(const TCalcDlg&, const KeyOutcome&)>;
 
-  KeyFeed(TCalcDlg& calc, Sink sink);
+  /// `watcher`, if any, sees each key before the sink does.
+  KeyFeed(TCalcDlg& calc, Sink sink, KeyWatcher* watcher = nullptr);
 
   /// Types every byte of `bytes`.
   void Type(std::string_view bytes);
   /// Types one key: a one-character caption, or '\r' for Enter.
   void Press(char key);
+  /// Types `keys` in place of the answer being typed (a formula weight handed over); the sink
+  /// and the watcher see it as one key 0.
+  void PressAnswer(std::string_view keys);
   /// The end of the input: a last answer typed without its line end is answered, as the last
   /// line of a file that an editor wrote without a final newline.
   void Finish();
 
  private:
   TCalcDlg& Calc;
-  Sink Report;
+  Sink Reported;
+  void Report(std::optional<FloatFault> fault, char key);
+
+  KeyWatcher* Watcher;
   bool AfterCr = false;
   bool Unanswered = false;      ///< bytes were typed after the last LF or CR
   bool AfterGreekLead = false;  ///< the last key was 0xCE, the first byte of a Greek letter

@@ -36,8 +36,8 @@ constexpr CodeMeaning kMeanings[] = {
     {KEY_C3, {KeyAction::Type, '3'}},     {kCtrlC, {KeyAction::Quit}},
     {kCtrlD, {KeyAction::Quit}},          {KEY_F(10), {KeyAction::Quit}},
     {KEY_F(1), {KeyAction::Help}},        {KEY_F(2), {KeyAction::Formula}},
-    {KEY_RESIZE, {KeyAction::Redraw}},    {kCtrlL, {KeyAction::Redraw}},
-    {KEY_MOUSE, {KeyAction::Mouse}},
+    {KEY_F(3), {KeyAction::Tape}},        {KEY_RESIZE, {KeyAction::Redraw}},
+    {kCtrlL, {KeyAction::Redraw}},        {KEY_MOUSE, {KeyAction::Mouse}},
 };
 
 // The application keypad: ESC O and one of these finals, and the key each one types.

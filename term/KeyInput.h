@@ -10,6 +10,7 @@ enum class KeyAction : unsigned char {
   Quit,     ///< leave the calculator
   Help,     ///< show the help over whatever is under way
   Formula,  ///< ask for a chemical formula and type its weight
+  Tape,     ///< show the tape
   Redraw,   ///< the screen changed size, asked to be redrawn, or came back from Ctrl+Z
   Mouse,    ///< a mouse event is waiting
   Ignore,   ///< function keys, sequences the terminal could not name, everything else above 255

@@ -6,13 +6,41 @@
 #include <algorithm>
 #include <array>
 #include <cwchar>
+#include <span>
+
+#include "TypedChars.h"
 
 namespace quorvel::term {
 namespace {
 
 constexpr std::u32string_view kCut = U"...";
+// How long the rest of a character's bytes may take to arrive, as for an escape sequence.
+constexpr int kRestOfCharacterMs = 25;
 
 }  // namespace
+
+char32_t ReadTypedChar(int first) {
+  std::array<unsigned char, 4> bytes{static_cast<unsigned char>(first)};
+  std::size_t count = 1;
+  const std::size_t wanted = SequenceLength(bytes[0]);
+  if (wanted > 1) {
+    timeout(kRestOfCharacterMs);
+    while (count < wanted) {
+      const int next = getch();
+      if (next == ERR) break;
+      if (next > 0xFF) {
+        ungetch(next);
+        break;
+      }
+      bytes[count++] = static_cast<unsigned char>(next);
+      if ((next & 0xC0) != 0x80) break;
+    }
+    timeout(-1);
+  }
+  const TypedChar typed = FirstTypedChar(std::span(bytes.data(), count));
+  for (std::size_t i = count; i > typed.Size; --i) ungetch(bytes[i - 1]);
+  return typed.Code;
+}
 
 int Cells(char32_t code) {
   const int cells = wcwidth(static_cast<wchar_t>(code));

@@ -18,6 +18,11 @@ int Cells(std::u32string_view text);
 void Put(std::u32string_view text);
 void Put(int row, int column, std::u32string_view text);
 
+/// The character typed on the terminal that the code `first` starts: the rest of a UTF-8
+/// sequence arrives at once, or the byte stands alone (ISO 8859-1). Codes that turn out to be no
+/// part of it are read again.
+char32_t ReadTypedChar(int first);
+
 /// ASCII text as characters.
 std::u32string Chars(std::string_view ascii);
 

@@ -20,6 +20,9 @@
 #ifdef QUORVEL_FULL_SCREEN
 #include "FullScreen.h"
 #endif
+#ifdef QUORVEL_TAPE
+#include "TapeCommands.h"
+#endif
 
 namespace {
 
@@ -30,6 +33,10 @@ constexpr std::string_view kUsage =
     "Usage: quorvel-term [--trace] [ANSWER ...]\n"
     "  or:  quorvel-term --line\n"
     "  or:  quorvel-term --formula-weight [--composition] FORMULA ...\n"
+#ifdef QUORVEL_TAPE
+    "  or:  quorvel-term --tape [--format=md|csv|jsonl] [--since=DATE]\n"
+    "  or:  quorvel-term --tape-verify\n"
+#endif
     "\n"
     "With ANSWERs, types each one followed by Enter; without, types standard input (LF or CR is\n"
     "Enter; a last line without one is answered too). After each Enter prints the display line,\n"
@@ -46,20 +53,29 @@ constexpr std::string_view kExitStatuses =
     "wrong command line, 70 for a fault of the program itself. With --formula-weight: 0, 2 when\n"
     "a formula cannot be read, 1 when the weights could not be written. A closed pipe on\n"
     "standard output ends the command by SIGPIPE, as it ends most tools (status 141 in the\n"
-    "shell); where SIGPIPE is ignored, the write fails and the status is 1.\n";
+    "shell); where SIGPIPE is ignored, the write fails and the status is 1.\n"
+#ifdef QUORVEL_TAPE
+    "With --record, 1 also when the tape could not be written (the run goes on). With\n"
+    "--tape-verify: 0 when the chain is intact, 4 when a record breaks it.\n"
+#endif
+    ;
 
 void Print(std::FILE* to, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), to);
 }
 
 /// What the command line asks for: one command, its settings and its operands.
-enum class Command : unsigned char { Calculate, FormulaWeight, Help, Version };
+enum class Command : unsigned char { Calculate, FormulaWeight, Tape, TapeVerify, Help, Version };
 
 struct CommandLine {
   Command Run = Command::Calculate;
   bool Trace = false;
   bool Line = false;
   bool Composition = false;
+  bool Record = false;                     ///< the batch command's calculations go on the tape
+  bool NoTape = false;                     ///< the interactive calculator records nothing
+  std::optional<std::string_view> Format;  ///< --tape's format
+  std::optional<std::string_view> Since;   ///< --tape's first date
   std::vector<std::string_view> Operands;  ///< the ANSWERs, or the FORMULAs
 };
 
@@ -86,6 +102,26 @@ constexpr Option kOptions[] = {
      "with --formula-weight, a line per element after each weight:\n"
      "symbol, atoms and mass percent, tab-separated",
      [](CommandLine& c, std::string_view) { c.Composition = true; }},
+#ifdef QUORVEL_TAPE
+    {"--record", "", "", "record the batch command's calculations on the tape",
+     [](CommandLine& c, std::string_view) { c.Record = true; }},
+    {"--no-tape", "", "", "the calculator without recording on the tape",
+     [](CommandLine& c, std::string_view) { c.NoTape = true; }},
+    {"--tape", "", "",
+     "print the tape, a record per calculation, oldest first. The tape\n"
+     "is $QUORVEL_TAPE, else $XDG_DATA_HOME/quorvel/tape.sqlite",
+     [](CommandLine& c, std::string_view) { c.Run = Command::Tape; }},
+    {"--format", "", "FORMAT",
+     "with --tape: md, a Markdown bench record (the default); csv;\n"
+     "or jsonl, the stored records",
+     [](CommandLine& c, std::string_view value) { c.Format = value; }},
+    {"--since", "", "DATE",
+     "with --tape: the records from that day (YYYY-MM-DD) or time\n"
+     "(YYYY-MM-DDTHH:MM) on",
+     [](CommandLine& c, std::string_view value) { c.Since = value; }},
+    {"--tape-verify", "", "", "check the tape's chain of hashes from its first record to its last",
+     [](CommandLine& c, std::string_view) { c.Run = Command::TapeVerify; }},
+#endif
     {"--help", "-h", "", "show this help",
      [](CommandLine& c, std::string_view) { c.Run = Command::Help; }},
     {"--version", "", "", "show the version",  // --help, anywhere, wins
@@ -184,6 +220,18 @@ std::optional<std::string> Parse(std::span<const std::string_view> args, Command
 
 // What the options do not allow together.
 std::optional<std::string> Check(const CommandLine& command) {
+  const bool calculating = command.Trace || command.Line || command.Record || command.NoTape;
+  if (command.Run == Command::Tape || command.Run == Command::TapeVerify) {
+    if (calculating || command.Composition || !command.Operands.empty()) {
+      return "--tape and --tape-verify take no ANSWERs and no other options";
+    }
+    if (command.Run == Command::TapeVerify && (command.Format || command.Since)) {
+      return "--format and --since go with --tape";
+    }
+    return std::nullopt;
+  }
+  if (command.Format || command.Since) return "--format and --since go with --tape";
+  if (command.Record && command.NoTape) return "--record and --no-tape contradict";
   if (command.Run == Command::FormulaWeight) {
     if (command.Trace || command.Line) return "--formula-weight takes no --trace and no --line";
     if (command.Operands.empty()) return "--formula-weight needs a FORMULA";
@@ -217,19 +265,47 @@ int ShowVersion() {
   return quorvel::term::CheckedOutput(stdout, "standard output", kExitOk);
 }
 
+// The batch command; scripts record only when asked, so that they never fill a person's tape.
+int Batch(const CommandLine& command) {
+  using namespace quorvel::term;
+#ifdef QUORVEL_TAPE
+  if (command.Record) {
+    return RunRecorded("batch", true, [&](TapeWatcher* watcher) {
+      return RunBatch(command.Operands, command.Trace, STDIN_FILENO, STDOUT_FILENO, watcher);
+    });
+  }
+#endif
+  return RunBatch(command.Operands, command.Trace, STDIN_FILENO, STDOUT_FILENO);
+}
+
+// The calculator for a person: full-screen, or line by line (--line, or where the terminal
+// cannot draw the face).
+#ifdef QUORVEL_TAPE
+using Watcher = quorvel::term::TapeWatcher;
+#else
+using Watcher = quorvel::term::KeyWatcher;
+#endif
+int Interactive(const CommandLine& command, Watcher* watcher) {
+  using namespace quorvel::term;
+  if (command.Line) return RunLineMode(STDIN_FILENO, STDOUT_FILENO, watcher);
+#ifdef QUORVEL_FULL_SCREEN
+  if (const std::optional<int> status = RunFullScreen(watcher)) return *status;
+#endif
+  return RunLineMode(STDIN_FILENO, STDOUT_FILENO, watcher);
+}
+
 int Calculate(const CommandLine& command) {
   using namespace quorvel::term;
-  const bool batch = !command.Operands.empty() || command.Trace;
-  if (batch) return RunBatch(command.Operands, command.Trace, STDIN_FILENO, STDOUT_FILENO);
-  if (command.Line) return RunLineMode(STDIN_FILENO, STDOUT_FILENO);
-  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-#ifdef QUORVEL_FULL_SCREEN
-    // Where the terminal cannot draw the face, the same dialogue line by line.
-    if (const std::optional<int> status = RunFullScreen()) return *status;
-#endif
-    return RunLineMode(STDIN_FILENO, STDOUT_FILENO);
+  const bool interactive = command.Operands.empty() && !command.Trace &&
+                           (command.Line || (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)));
+  if (!interactive) return Batch(command);
+#ifdef QUORVEL_TAPE
+  if (!command.NoTape) {
+    return RunRecorded("terminal", false,
+                       [&](TapeWatcher* watcher) { return Interactive(command, watcher); });
   }
-  return RunBatch({}, false, STDIN_FILENO, STDOUT_FILENO);
+#endif
+  return Interactive(command, nullptr);
 }
 
 int Run(const CommandLine& command) {
@@ -240,6 +316,15 @@ int Run(const CommandLine& command) {
     case Command::Version: return ShowVersion();
     case Command::FormulaWeight:
       return quorvel::term::RunFormulaWeight(command.Operands, command.Composition, stdout, stderr);
+#ifdef QUORVEL_TAPE
+    case Command::Tape:
+      return quorvel::term::RunTapeListing(command.Format.value_or("md"),
+                                           command.Since.value_or(""), STDOUT_FILENO);
+    case Command::TapeVerify: return quorvel::term::RunTapeVerify(STDOUT_FILENO);
+#else
+    case Command::Tape:
+    case Command::TapeVerify: break;
+#endif
     case Command::Calculate: break;
   }
   return Calculate(command);

@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: MIT
 // Writes the page and its style sheet. The page is the template with the face put in at its
 // marker: one element per row of the control table every face is built from, with its caption
-// and spoken name. The style sheet is the hand-written one followed by each row's places (in the
-// window and in the portrait face) and font, as custom properties: the page carries no style of
-// its own, so that its content security policy can forbid inline styles. Runs at build time.
+// and spoken name, and the texts the page's script shares with the other faces. The style sheet is
+// the hand-written one followed by each row's places (in the window and in the portrait face) and
+// font, as custom properties: the page carries no style of its own, so that its content security
+// policy can forbid inline styles. Runs at build time.
 //
 // Usage: quorvel-make-page TEMPLATE STYLE_SHEET OUTPUT_DIRECTORY (writes index.html, quorvel.css)
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "Controls.h"
+#include "FaceTexts.h"
 #include "Press.h"
 
 namespace quorvel::web {
@@ -124,6 +127,16 @@ std::string Face() {
   return face + "</div>";
 }
 
+/// The texts of res/FaceTexts.h that the script shows, as a JSON data block (which no policy
+/// forbids: it runs nothing), with '<' escaped so that no text can end the block.
+std::string Texts() {
+  const nlohmann::json texts = {{"stillWaiting", std::string(kStillWaiting)},
+                                {"formulaExample", std::string(kFormulaExample)}};
+  std::string block = "<script type=\"application/json\" id=\"face-texts\">";
+  for (const char c : texts.dump()) block += c == '<' ? std::string("\\u003c") : std::string(1, c);
+  return block + "</script>";
+}
+
 std::optional<std::string> Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -152,7 +165,8 @@ int Run(const std::string& templatePath, const std::string& stylePath,
     std::fprintf(stderr, "quorvel-make-page: no %s in %s\n", kMarker.data(), templatePath.c_str());
     return 1;
   }
-  const std::string made = page->substr(0, at) + Face() + page->substr(at + kMarker.size());
+  const std::string made =
+      page->substr(0, at) + Face() + '\n' + Texts() + page->substr(at + kMarker.size());
   const bool written =
       Write(outputDir + "/index.html", made) && Write(outputDir + "/quorvel.css", *style + Rules());
   return written ? 0 : 1;

@@ -155,7 +155,14 @@ export const copiedLine = (line) => (line.startsWith(' ') ? line.slice(1) : line
 /** The keys that pasted text types: its first line. */
 export const pastedKeys = (text) => [...text.split(/\r\n|\r|\n/, 1)[0]].map(codeOf);
 
-const EXAMPLE = 'Type a formula, such as NaCl or CuSO4·5H2O.';
+/** A text the page shares with the window and the terminal (res/FaceTexts.h), which the page's
+ *  generator put in the page. */
+let faceTexts;
+function faceText(name) {
+  faceTexts ??= JSON.parse(document.getElementById('face-texts').textContent);
+  return faceTexts[name];
+}
+
 const ERROR_READ_MS = 300; // an Enter sooner than this after the error box opened was not for it
 const SPOKEN_AFTER_MS = 700; // the weight is said once typing pauses, not at every key
 const HISTORY_SIZE = 10;
@@ -198,7 +205,9 @@ function formulaDialog({ weigh, typeWeight, place }) {
   function update() {
     result = line.value === '' ? undefined : weigh(line.value);
     const refused = result?.ok === false;
-    said.textContent = result?.ok ? `${result.weight} g/mol` : (result?.message ?? EXAMPLE);
+    said.textContent = result?.ok
+      ? `${result.weight} g/mol`
+      : (result?.message ?? faceText('formulaExample'));
     said.classList.toggle('refused', refused);
     if (refused) line.setAttribute('aria-invalid', 'true');
     else line.removeAttribute('aria-invalid');
@@ -347,7 +356,7 @@ function startPage() {
   let errorOpened = 0;
   function showError(message, pending) {
     byId('error-message').textContent = message;
-    byId('error-waiting').textContent = pending ? `${pending} is still waiting for an answer.` : '';
+    byId('error-waiting').textContent = pending ? pending + faceText('stillWaiting') : '';
     errorDialog.showModal();
     errorOpened = performance.now();
     placeBelowFace(errorDialog);

@@ -92,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"TwoDigitCountNotBeforeFinalWater", "C12H22O11", "342.297"},
         Accepted{"OneDigitCountBeforeWater", "C6H12O6H2O", "198.171"},
         Accepted{"NoWaterCountAfterZeros", "C10H2O", "138.125"},
+        Accepted{"SubscriptInCountBeforeWater", "H10₂H₂O", "120.831"},
         Accepted{"GroupOfIodineAfterCount", "K3(I)", "244.199"},
         Accepted{"RomanLettersInBracketsAfterAGroup", "[Fe(CN)6](IV)", "389.799"},
         Accepted{"ChargeAfterCountBeforeNothing", "CuSO4-", "159.602"}),

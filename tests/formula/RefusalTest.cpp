@@ -145,6 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "at 3: the oxidation state (ii) is not part of a formula; write CuSO4"},
         Refused{"EveryOxidationStateLeftOut", " Fe(II)Fe(III)2O4·5H2O",
                 "at 4: the oxidation state (II) is not part of a formula; write FeFe2O4·5H2O"},
+        Refused{"OxidationStateQuotesTheRestAsUtf8",
+                "Cu(II)SO4\xB7"
+                "5H2O\xE9",
+                "at 3: the oxidation state (II) is not part of a formula; write CuSO4·5H2O\uFFFD"},
+        Refused{"DashQuotesTheRestAsUtf8", "CuSO4-5H2O\xE9",
+                "at 6: a dash between the parts; for the hydrate, write CuSO4·5H2O\uFFFD"},
         Refused{"ForgottenHydrateDot", "CuSO45H2O",
                 "at 5: a count of 45 right before the water at the end; for the hydrate, write "
                 "CuSO4·5H2O"},

@@ -158,7 +158,7 @@ class FeedbackTest : public QObject {
       QVERIFY2(text->textCursor().block().blockFormat().headingLevel() > 0, qPrintable(entry));
       QCOMPARE(text->textCursor().block().text(), entry);
     }
-    QCOMPARE(links, 11);
+    QCOMPARE(links, 12);
   }
 
   // Tables read as lists: one entry per row, its cells named by their headings.

@@ -10,6 +10,7 @@ with the time it was said, to a file instead of a sound card (ALSA's null device
 """
 
 import os
+import sys
 import time
 
 from xsession import Failure
@@ -67,10 +68,8 @@ class ScreenReader:
                        "--timeout", "0"], log="speech-dispatcher.log")
         self.wait_for_file(socket, "speech-dispatcher opens its socket")
         self.address = "unix_socket:" + socket
-        # Through the interpreter, so that the process is not named orca: Orca refuses to start
-        # while any process of that name runs for the same user, even in another private
-        # session (another test run on the machine).
-        self.orca = session.start(["/usr/bin/python3", "/usr/bin/orca", "--user-prefs",
+        alone = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_alone.py")
+        self.orca = session.start([sys.executable, alone, "--user-prefs",
                                    session.path("orca-settings"), "--debug-file",
                                    self.debug_log], log="orca.log", SPEECHD_ADDRESS=self.address)
         self.wait_for(["Screen reader on"], 0, seconds=60)

@@ -27,22 +27,22 @@ struct Case {
 // Terminals differ in the codes they send for Enter and Backspace; each must reach the
 // calculator as the one key it knows.
 constexpr Case kCases[] = {
-    {KEY_ENTER, KeyAction::Type, '\r'},  {'\n', KeyAction::Type, '\r'},
-    {'\r', KeyAction::Type, '\r'},       {KEY_BACKSPACE, KeyAction::Type, '\b'},
-    {127, KeyAction::Type, '\b'},        {8, KeyAction::Type, '\b'},
-    {'v', KeyAction::Type, 'v'},         {'%', KeyAction::Type, '%'},
-    {'<', KeyAction::Type, '<'},         {0, KeyAction::Type, '\0'},
-    {0xe9, KeyAction::Type, '\xe9'},     {27, KeyAction::Type, '\x1b'},
+    {KEY_ENTER, KeyAction::Type, '\r'}, {'\n', KeyAction::Type, '\r'},
+    {'\r', KeyAction::Type, '\r'},      {KEY_BACKSPACE, KeyAction::Type, '\b'},
+    {127, KeyAction::Type, '\b'},       {8, KeyAction::Type, '\b'},
+    {'v', KeyAction::Type, 'v'},        {'%', KeyAction::Type, '%'},
+    {'<', KeyAction::Type, '<'},        {0, KeyAction::Type, '\0'},
+    {0xe9, KeyAction::Type, '\xe9'},    {27, KeyAction::Type, '\x1b'},
     {KEY_A1, KeyAction::Type, '7'},  // the keypad's corners and centre, where terminfo names them
-    {KEY_A3, KeyAction::Type, '9'},      {KEY_B2, KeyAction::Type, '5'},
-    {KEY_C1, KeyAction::Type, '1'},      {KEY_C3, KeyAction::Type, '3'},
-    {3, KeyAction::Quit, '\0'},          {4, KeyAction::Quit, '\0'},
-    {KEY_F(10), KeyAction::Quit, '\0'},  {KEY_RESIZE, KeyAction::Redraw, '\0'},
-    {12, KeyAction::Redraw, '\0'},       {KEY_MOUSE, KeyAction::Mouse, '\0'},
-    {KEY_F(1), KeyAction::Help, '\0'},   {KEY_F(2), KeyAction::Formula, '\0'},
-    {KEY_F(3), KeyAction::Ignore, '\0'}, {KEY_UP, KeyAction::Ignore, '\0'},
-    {KEY_DC, KeyAction::Ignore, '\0'},   {256, KeyAction::Ignore, '\0'},
-    {ERR, KeyAction::Ignore, '\0'},
+    {KEY_A3, KeyAction::Type, '9'},     {KEY_B2, KeyAction::Type, '5'},
+    {KEY_C1, KeyAction::Type, '1'},     {KEY_C3, KeyAction::Type, '3'},
+    {3, KeyAction::Quit, '\0'},         {4, KeyAction::Quit, '\0'},
+    {KEY_F(10), KeyAction::Quit, '\0'}, {KEY_RESIZE, KeyAction::Redraw, '\0'},
+    {12, KeyAction::Redraw, '\0'},      {KEY_MOUSE, KeyAction::Mouse, '\0'},
+    {KEY_F(1), KeyAction::Help, '\0'},  {KEY_F(2), KeyAction::Formula, '\0'},
+    {KEY_F(3), KeyAction::Tape, '\0'},  {KEY_F(4), KeyAction::Ignore, '\0'},
+    {KEY_UP, KeyAction::Ignore, '\0'},  {KEY_DC, KeyAction::Ignore, '\0'},
+    {256, KeyAction::Ignore, '\0'},     {ERR, KeyAction::Ignore, '\0'},
 };
 
 TEST(TranslateKey, MapsEveryCodeToItsAction) {

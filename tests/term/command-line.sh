@@ -97,6 +97,11 @@ case "$case_name" in
     out=$(printf 'W\n1L\n100%%\nN\nY' | "$program") || status=$?
     [[ $status == 3 && $out == *'error: Floating point division by zero.' ]] ||
       fail "an error in the last line: exit $status, '$out'" ;;
+  line-mode-help-piped)  # a script gets the whole help: no pager waits for an answer
+    out=$(printf '?\nV\n' | "$program" --line 2>/dev/null)
+    [[ $out != *'-- more'* ]] || fail "piped help was paged"
+    [[ $out == *$'\n WT DESIRED ?' ]] || fail "the answer after the help was not typed: '${out: -200}'"
+    [[ $(grep -c . <<<"$out") -gt 100 ]] || fail "the help is not whole" ;;
   line-mode-arithmetic-error)  # --line tells of an error in its exit status as the batch does
     status=0
     out=$(printf 'W\n1L\n100%%\nN\nY\n' | "$program" --line 2>"$work_err") || status=$?

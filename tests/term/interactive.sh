@@ -262,13 +262,24 @@ case "$scenario" in
   line-dumb|line-unknown)
     if [[ "$scenario" == line-dumb ]]; then term=dumb; else term=no-such-terminal-kind; fi
     start 100 30 TERM=$term
+    wait_for 'Type a command word and Enter; ? for help; Ctrl-D to end'
     screen | grep -qF '[Enter]' && fail "a face was drawn on TERM=$term"
     keys V Enter
     wait_for ' WT DESIRED ?'
     keys 5G Enter 0,1M Enter 58.44 Enter
     wait_for ' 855.5783709788ML'
-    keys Enter '?' Enter
+    keys Enter '?' Enter              # the help a page at a time on a terminal
     wait_for 'This help covers:' scrollback
+    wait_for '-- more: Enter for the next page, q and Enter to stop --'
+    screen | grep -qF 'all start the volume command' && fail "the help did not stop after a page"
+    keys Enter
+    wait_for 'all start the volume command'
+    keys q Enter
+    wait_for ' FIND V,W,DIL,CNC'
+    [[ $(screen | grep -v '^$' | tail -1) == ' FIND V,W,DIL,CNC' ]] ||
+      fail "q did not end the help with the display line"
+    keys V Enter
+    wait_for ' WT DESIRED ?'
     keys C-d                          # the end of input ends it
     ended 0
     ;;
@@ -537,6 +548,92 @@ case "$scenario" in
       fault-signals) ended 129 ;;     # the first signal's status: the second waited
     esac
     screen | grep -qF 'FIND V,W,DIL,CNC' && fail "the full screen is still shown"
+    true
+    ;;
+  tape)  # F3: the records, one whole, a copy to the terminal's clipboard, a note
+    start 100 30 QUORVEL_TAPE="$work/tape.sqlite"
+    t set -g set-clipboard on  # programs may set tmux's clipboard, as with OSC 52 terminals
+    keys V Enter 5G Enter 0.1M Enter 58.44 Enter
+    wait_for ' 855.5783709788ML'
+    keys Enter W Enter 1L Enter
+    keys F3
+    wait_for 'Quorvel tape: 1 record'
+    wait_for 'Record 1, '
+    screen | grep -F 'Record 1, ' | grep -qF ': V; WT DESIRED ? 5G; CONC DESIRED ? 0.1M;' ||
+      fail "the row reads as one sentence"
+    keys Enter
+    wait_for 'Result: 855.5783709788ML  = 855.5783709787817 mL'
+    keys x c
+    wait_for "Record 1 sent to the terminal's clipboard."
+    t show-buffer | grep -qF 'FORMULA WT ?  58.44  = 58.44 g/mol' || fail "nothing copied"
+    keys n
+    wait_for 'A note for record 1'
+    keys -l 'NaCl, lot 7'
+    keys Enter
+    wait_for 'Note added: record 2 replaces record 1.'
+    keys q
+    wait_for ' CONC DESIRED ?'     # the calculation is where it was
+    keys C-d
+    ended 0
+    QUORVEL_TAPE="$work/tape.sqlite" "$program" --tape --format=csv >"$work/tape.csv"
+    grep -q '^2,.*,terminal,,V,ok,.*,NaCl\, lot 7,1,\|^2,.*,terminal,,V,ok,.*,"NaCl, lot 7",1,' \
+      "$work/tape.csv" || fail "the note's record: $(cat "$work/tape.csv")"
+    grep -q '^3,.*,terminal,,W,abandoned,' "$work/tape.csv" || fail "leaving abandons W"
+    [[ $(QUORVEL_TAPE="$work/tape.sqlite" "$program" --tape-verify) == "3 records, chain intact" ]] ||
+      fail "the chain"
+    ;;
+  tape-off)  # a tape that cannot be written: said once, and the calculator goes on
+    mkdir "$work/locked"
+    chmod 555 "$work/locked"
+    if [[ $(id -u) == 0 ]]; then  # root writes anywhere: the program runs as a user who may not
+      chmod 755 "$work"
+      program_args="--reuid=nobody --regid=nogroup --clear-groups $program"
+      program=$(command -v setpriv)
+    fi
+    start 100 30 QUORVEL_TAPE="$work/locked/tape.sqlite"
+    wait_for 'The tape is off: cannot open'
+    screen | grep -qF 'Permission denied' || fail "says why"
+    keys Enter
+    wait_gone 'The tape is off'
+    keys V Enter 5G Enter 0.1M Enter 58.44 Enter
+    wait_for ' 855.5783709788ML'
+    screen | grep -qF 'The tape is off' && fail "said twice"
+    keys F3
+    wait_for 'The tape is off: cannot open'
+    keys q C-d
+    ended 0
+    ;;
+  tape-initials)  # asked once, at the first start, and kept in the settings
+    start 100 30 QUORVEL_TAPE="$work/tape.sqlite" XDG_CONFIG_HOME="$work/config"
+    wait_for 'Your initials for the tape'
+    keys -l 'A. B.'
+    keys Enter
+    wait_gone 'Your initials'
+    keys C-d
+    ended 0
+    grep -qx 'operator=A. B.' "$work/config/quorvel/tape.conf" || fail "not kept"
+    rm "$work/status"
+    t kill-server
+    start 100 30 QUORVEL_TAPE="$work/tape.sqlite" XDG_CONFIG_HOME="$work/config"
+    keys V Enter 5G Enter 0.1M Enter 58.44 Enter
+    wait_for ' 855.5783709788ML'
+    screen | grep -qF 'Your initials' && fail "asked twice"
+    keys C-d
+    ended 0
+    QUORVEL_TAPE="$work/tape.sqlite" "$program" --tape | grep -qF '## 1 · ' || fail "no record"
+    QUORVEL_TAPE="$work/tape.sqlite" "$program" --tape | grep -q '^## 1 · .* · A\. B\.$' ||
+      fail "the operator in the heading: $(QUORVEL_TAPE="$work/tape.sqlite" "$program" --tape)"
+    ;;
+  no-tape)  # --no-tape: nothing recorded, and F3 says so
+    program_args="--no-tape"
+    start 100 30 QUORVEL_TAPE="$work/tape.sqlite"
+    keys V Enter 5G Enter 0.1M Enter 58.44 Enter
+    wait_for ' 855.5783709788ML'
+    keys F3
+    wait_for 'The tape is switched off (--no-tape).'
+    keys Enter C-d
+    ended 0
+    [[ -e "$work/tape.sqlite" ]] && fail "a tape was written"
     true
     ;;
   quit-ctrl-d) start 100 30; keys C-d; ended 0 ;;
