@@ -34,8 +34,7 @@ class BesideOwner : public QObject {
   /// Places `window` (a top-level widget, which owns this object) next to `owner` on the first
   /// of `sides` with room, each time Place() is called and once more when its frame is known.
   /// Without an owner it leaves the window where it is.
-  BesideOwner(QWidget& window, const QWidget* owner, std::span<const Side> sides,
-              Sizes sizes = {});
+  BesideOwner(QWidget& window, const QWidget* owner, std::span<const Side> sides, Sizes sizes = {});
 
   /// Puts the window in place: call when it is about to be shown, at its final size.
   void Place();
@@ -48,7 +47,7 @@ class BesideOwner : public QObject {
   QPointer<const QWidget> Owner;
   std::span<const Side> Sides;
   Sizes Wanted;
-  QMargins PlacedWith;  ///< the frame margins the last placement counted on
+  QMargins PlacedWith;    ///< the frame margins the last placement counted on
   bool Settling = false;  ///< placed with a stand-in frame, its own not yet known
 };
 

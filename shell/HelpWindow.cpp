@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "HelpWindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QAbstractTextDocumentLayout>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -13,10 +13,10 @@
 #include <array>
 #include <string_view>
 
+#include "BesideOwner.h"
 #include "Calc.h"
 #include "HelpBrowser.h"
 #include "HelpTables.h"
-#include "BesideOwner.h"
 
 namespace quorvel {
 namespace {

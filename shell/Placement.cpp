@@ -91,8 +91,8 @@ QRect PlaceNextTo(const QRect& owner, QSize size, const QRect& available,
   for (const Side side : sides) {
     const QRect room = Room(owner, available, side);
     if (!Holds(room, size)) continue;
-    if (const std::optional<QRect> clear = NearestClear(PlaceInRoom(owner, size, room, side), room,
-                                                        others)) {
+    if (const std::optional<QRect> clear =
+            NearestClear(PlaceInRoom(owner, size, room, side), room, others)) {
       return *clear;
     }
   }

@@ -9,8 +9,8 @@
 #include <array>
 #include <vector>
 
-#include "Controls.h"
 #include "BesideOwner.h"
+#include "Controls.h"
 #include "Placement.h"
 #include "ShellTesting.h"
 #include "Version.h"
