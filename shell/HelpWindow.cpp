@@ -5,11 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <array>
 #include <string_view>
 
