@@ -20,4 +20,15 @@ void MoveBesideOwner(QWidget& box, std::span<const Side> sides) {
           .topLeft());
 }
 
+void FitBesideOwner(QWidget& window, const QWidget& owner, QSize preferred, QSize smallest,
+                    std::span<const Side> sides) {
+  (void)window.winId();  // the platform window knows its frame (where it can before a show)
+  const QMargins frame = window.windowHandle()->frameMargins();
+  const QSize margins(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QRect placed = PlaceNextTo(owner.frameGeometry(), preferred + margins,
+                                   owner.screen()->availableGeometry(), sides, smallest + margins);
+  window.resize(placed.size() - margins);
+  window.move(placed.topLeft());
+}
+
 }  // namespace quorvel

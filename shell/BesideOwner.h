@@ -19,4 +19,9 @@ inline constexpr std::array<Side, 4> kBelowFirst = {Side::Below, Side::Right, Si
 /// `sides` with room. Does nothing for a box without a parent.
 void MoveBesideOwner(QWidget& box, std::span<const Side> sides);
 
+/// Places the window `window` next to `owner` on the first of `sides` with room for it at
+/// `preferred` size (frame included), else shrunk down to `smallest` on the side with most room.
+void FitBesideOwner(QWidget& window, const QWidget& owner, QSize preferred, QSize smallest,
+                    std::span<const Side> sides);
+
 }  // namespace quorvel

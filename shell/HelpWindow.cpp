@@ -11,6 +11,7 @@
 #include <array>
 #include <string_view>
 
+#include "BesideOwner.h"
 #include "Calc.h"
 #include "HelpBrowser.h"
 #include "HelpTables.h"
@@ -163,17 +164,7 @@ void HelpWindow::closeEvent(QCloseEvent* event) {
 }
 
 void HelpWindow::PlaceNextToOwner() {
-  const QWidget* owner = Owner.data();
-  if (owner == nullptr) return;
-  const QScreen* screen = owner->screen();
-  create();  // the platform window knows its frame (where it can before the first show)
-  const QMargins frame = windowHandle()->frameMargins();
-  const QSize margins(frame.left() + frame.right(), frame.top() + frame.bottom());
-  const QRect placed =
-      PlaceNextTo(owner->frameGeometry(), kPreferredSize + margins, screen->availableGeometry(),
-                  kHelpSides, kSmallestSize + margins);
-  resize(placed.size() - margins);
-  move(placed.topLeft());
+  if (Owner != nullptr) FitBesideOwner(*this, *Owner, kPreferredSize, kSmallestSize, kHelpSides);
 }
 
 }  // namespace quorvel
