@@ -15,6 +15,8 @@ constexpr std::string_view kVolumeMolar = "V\n5G\n0.1M\n58.44\n\n";
 constexpr std::string_view kDilutionCrossKind = "D\nY\n1L\n100I\n1M\n1\n58.44\n35.45\n1\n\n";
 constexpr std::string_view kWeightSolvent = "W\n0.9L\n10%\nN\nY\n\n";
 constexpr std::string_view kEditing = "V\n12345.678MG<<<<\b\b\b9KG\n\n";
+// Unit words read whole: micrograms, a refused word, then micromolar.
+constexpr std::string_view kUnitWords = "V\n50MCG\n10MG\n\xb5M\n58.44\n\n";
 
 void TypeAll(quorvel::TCalcDlg& calc, std::string_view keys) {
   for (const char c : keys) benchmark::DoNotOptimize(quorvel::Press(calc, c));
@@ -40,6 +42,7 @@ BENCHMARK_CAPTURE(BM_Keys, volume_molar, kVolumeMolar);
 BENCHMARK_CAPTURE(BM_Keys, dilution_cross_kind, kDilutionCrossKind);
 BENCHMARK_CAPTURE(BM_Keys, weight_solvent, kWeightSolvent);
 BENCHMARK_CAPTURE(BM_Keys, editing, kEditing);
+BENCHMARK_CAPTURE(BM_Keys, unit_words, kUnitWords);
 
 }  // namespace
 

@@ -76,7 +76,8 @@ FormulaDialog::FormulaDialog(QWidget* owner)
       Said(new QLabel(this)),
       Table(MakeTable(this)),
       TypeButton(new QPushButton(tr("&Type it"), this)),
-      Pause(new QTimer(this)) {
+      Pause(new QTimer(this)),
+      Placer(new BesideOwner(*this, owner, kBelowFirst)) {
   setObjectName(QStringLiteral("FormulaDialog"));
   setWindowTitle(tr("Formula weight"));
   // Not modal: the help it opens with F1 stays usable, and the calculator stays in reach.
@@ -137,7 +138,7 @@ void FormulaDialog::Ask() {
 
 void FormulaDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);  // settles the dialog's size
-  MoveBesideOwner(*this, kBelowFirst);
+  Placer->Place();
 }
 
 void FormulaDialog::Weigh() {

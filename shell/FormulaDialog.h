@@ -17,6 +17,8 @@ class QTimer;
 
 namespace quorvel {
 
+class BesideOwner;
+
 class FormulaDialog : public QDialog {
   Q_OBJECT
 
@@ -52,6 +54,7 @@ class FormulaDialog : public QDialog {
   QTableWidget* Table;
   QPushButton* TypeButton;
   QTimer* Pause;
+  BesideOwner* Placer;
   QString Weight;      ///< of the formula in the line, empty while it is none
   QString Spoken;      ///< what a screen reader is to say once typing pauses
   QStringList Recent;  ///< the formulas typed into the calculator, the last first

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "HelpWindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <array>
 #include <string_view>
 
@@ -15,7 +15,6 @@
 #include "Calc.h"
 #include "HelpBrowser.h"
 #include "HelpTables.h"
-#include "Placement.h"
 
 namespace quorvel {
 namespace {
@@ -61,7 +60,10 @@ QString LinkName(const QString& heading) {
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* owner)
-    : QWidget(nullptr, Qt::Window), Owner(owner), Text(new HelpBrowser(this)) {
+    : QWidget(nullptr, Qt::Window),
+      Owner(owner),
+      Text(new HelpBrowser(this)),
+      Placer(new BesideOwner(*this, owner, kHelpSides, {kPreferredSize, kSmallestSize})) {
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(tr("Quorvel Help"));
   connect(Text, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
@@ -95,17 +97,25 @@ bool HelpWindow::Open(const QString& helpFile, const QString& topic) {
     Text->setDocument(document);
     LoadedFile = helpFile;
   }
-  if (!ShowTopic(topic)) Text->moveCursor(QTextCursor::Start);
   if (!isVisible()) {
     // Back to where the user asked for help: the calculator or the formula dialog.
     QWidget* asking = QApplication::activeWindow();
     Returning = asking != nullptr && asking != this ? asking : Owner.data();
-    PlaceNextToOwner();
+    Placer->Place();
+    show();  // laid out at its size, so that a topic lands where it is meant to
   }
-  show();
+  if (!ShowTopic(topic)) ShowBlock(Text->document()->begin());
   raise();
   activateWindow();
   return true;
+}
+
+// The view scrolls first, then the caret moves into view: one move each, which a screen reader
+// follows without a detour through the end of the text.
+void HelpWindow::ShowBlock(const QTextBlock& block) {
+  const QRectF place = Text->document()->documentLayout()->blockBoundingRect(block);
+  Text->verticalScrollBar()->setValue(static_cast<int>(place.top()));
+  Text->setTextCursor(QTextCursor(block));
 }
 
 bool HelpWindow::ShowTopic(const QString& topic) {
@@ -114,10 +124,7 @@ bool HelpWindow::ShowTopic(const QString& topic) {
     if (block.blockFormat().headingLevel() == 0) continue;
     const QString heading = block.text().trimmed();
     if (heading.compare(topic, Qt::CaseInsensitive) != 0 && LinkName(heading) != topic) continue;
-    // Scroll to the end first so that the heading lands at the top of the view.
-    Text->moveCursor(QTextCursor::End);
-    Text->setTextCursor(QTextCursor(block));
-    Text->ensureCursorVisible();
+    ShowBlock(block);  // the heading at the top of the view
     return true;
   }
   return false;
@@ -161,10 +168,6 @@ void HelpWindow::closeEvent(QCloseEvent* event) {
   // The keyboard goes back, also where no window manager hands it over.
   QWidget* back = Returning != nullptr && Returning->isVisible() ? Returning.data() : Owner.data();
   if (back != nullptr && back->isVisible()) back->activateWindow();
-}
-
-void HelpWindow::PlaceNextToOwner() {
-  if (Owner != nullptr) FitBesideOwner(*this, *Owner, kPreferredSize, kSmallestSize, kHelpSides);
 }
 
 }  // namespace quorvel

@@ -7,10 +7,12 @@
 #include <QPointer>
 #include <QWidget>
 
+class QTextBlock;
 class QTextDocument;
 
 namespace quorvel {
 
+class BesideOwner;
 class HelpBrowser;
 
 class HelpWindow : public QWidget {
@@ -31,14 +33,16 @@ class HelpWindow : public QWidget {
  private:
   /// Puts the caret on the heading a topic name stands for (matched without regard to case).
   bool ShowTopic(const QString& topic);
+  /// Scrolls `block` to the top of the view and puts the caret at its start.
+  void ShowBlock(const QTextBlock& block);
   /// Makes each entry of the contents list a link to the section it names.
   void LinkContents(QTextDocument& document) const;
   /// Follows a link of the document: "#section-name" goes to that section.
   void FollowLink(const QUrl& link);
-  void PlaceNextToOwner();
 
   QPointer<QWidget> Owner;
   HelpBrowser* Text;
+  BesideOwner* Placer;
   QString LoadedFile;
   QPointer<QWidget> Returning;  ///< the window the keyboard goes back to on closing
 };

@@ -19,7 +19,10 @@ constexpr int kMostInitials = 16;
 }  // namespace
 
 InitialsDialog::InitialsDialog(QWidget* owner, WindowTape& tape)
-    : QDialog(owner), Tape(tape), Line(new QLineEdit(this)) {
+    : QDialog(owner),
+      Tape(tape),
+      Placer(new BesideOwner(*this, owner, kBelowFirst)),
+      Line(new QLineEdit(this)) {
   setObjectName(QStringLiteral("InitialsDialog"));
   setWindowTitle(tr("Initials for the tape"));
   setWindowModality(Qt::NonModal);
@@ -64,7 +67,7 @@ void InitialsDialog::Ask() {
 
 void InitialsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);  // settles the dialog's size
-  MoveBesideOwner(*this, kBelowFirst);
+  Placer->Place();
 }
 
 }  // namespace quorvel

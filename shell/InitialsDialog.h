@@ -10,6 +10,7 @@ class QLineEdit;
 
 namespace quorvel {
 
+class BesideOwner;
 class WindowTape;
 
 class InitialsDialog : public QDialog {
@@ -25,6 +26,7 @@ class InitialsDialog : public QDialog {
 
  private:
   WindowTape& Tape;
+  BesideOwner* Placer;
   QLineEdit* Line;
 };
 

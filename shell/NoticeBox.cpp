@@ -9,7 +9,8 @@
 namespace quorvel {
 
 NoticeBox::NoticeBox(QMessageBox::Icon icon, const QString& text, QWidget* owner)
-    : QMessageBox(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, owner) {
+    : QMessageBox(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, owner),
+      Placer(new BesideOwner(*this, owner, kBelowFirst)) {
   setObjectName(QStringLiteral("NoticeBox"));
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
           &NoticeBox::HelpWanted);
@@ -17,7 +18,7 @@ NoticeBox::NoticeBox(QMessageBox::Icon icon, const QString& text, QWidget* owner
 
 void NoticeBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);  // settles the box's size
-  MoveBesideOwner(*this, kBelowFirst);
+  Placer->Place();
 }
 
 }  // namespace quorvel

@@ -8,6 +8,8 @@
 
 namespace quorvel {
 
+class BesideOwner;
+
 class NoticeBox : public QMessageBox {
   Q_OBJECT
 
@@ -19,6 +21,9 @@ class NoticeBox : public QMessageBox {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  BesideOwner* Placer;
 };
 
 }  // namespace quorvel

@@ -2,6 +2,8 @@
 #include "Placement.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -40,6 +42,40 @@ long long Area(QSize size) {
   return static_cast<long long>(size.width()) * size.height();
 }
 
+bool ClearOf(const QRect& frame, std::span<const QRect> others) {
+  return std::none_of(others.begin(), others.end(),
+                      [&frame](const QRect& other) { return frame.intersects(other); });
+}
+
+// The place in `room` nearest to `level` where the frame is clear of the others: level with
+// the owner, or just past another window in either direction, across or along the side.
+std::optional<QRect> NearestClear(const QRect& level, const QRect& room,
+                                  std::span<const QRect> others) {
+  std::vector<int> lefts = {level.left()};
+  std::vector<int> tops = {level.top()};
+  for (const QRect& other : others) {
+    lefts.push_back(other.right() + 1 + kPlacementGap);
+    lefts.push_back(other.left() - kPlacementGap - level.width());
+    tops.push_back(other.bottom() + 1 + kPlacementGap);
+    tops.push_back(other.top() - kPlacementGap - level.height());
+  }
+  std::optional<QRect> nearest;
+  int nearestDistance = 0;
+  for (const int left : lefts) {
+    for (const int top : tops) {
+      QRect frame(QPoint(left, top), level.size());
+      frame.moveTopLeft(FitInside(frame, room));
+      if (!ClearOf(frame, others)) continue;
+      const int distance = (frame.topLeft() - level.topLeft()).manhattanLength();
+      if (!nearest || distance < nearestDistance) {
+        nearest = frame;
+        nearestDistance = distance;
+      }
+    }
+  }
+  return nearest;
+}
+
 }  // namespace
 
 QPoint FitInside(const QRect& window, const QRect& available) {
@@ -51,7 +87,16 @@ QPoint FitInside(const QRect& window, const QRect& available) {
 }
 
 QRect PlaceNextTo(const QRect& owner, QSize size, const QRect& available,
-                  std::span<const Side> sides, QSize minimum) {
+                  std::span<const Side> sides, QSize minimum, std::span<const QRect> others) {
+  for (const Side side : sides) {
+    const QRect room = Room(owner, available, side);
+    if (!Holds(room, size)) continue;
+    if (const std::optional<QRect> clear =
+            NearestClear(PlaceInRoom(owner, size, room, side), room, others)) {
+      return *clear;
+    }
+  }
+  // Over another window of the program rather than over the owner.
   for (const Side side : sides) {
     const QRect room = Room(owner, available, side);
     if (Holds(room, size)) return PlaceInRoom(owner, size, room, side);

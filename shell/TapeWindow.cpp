@@ -60,6 +60,7 @@ QPushButton* Button(QDialogButtonBox* box, const QString& text, const char* name
 TapeWindow::TapeWindow(QWidget* owner, WindowTape& tape)
     : QDialog(owner),
       Tape(tape),
+      Placer(new BesideOwner(*this, owner, kTapeSides, {kPreferredSize, kSmallestSize})),
       Rows(new QListWidget(this)),
       Note(new QLineEdit(this)),
       Recording(new QCheckBox(tr("&Record the calculations"), this)),
@@ -130,9 +131,7 @@ void TapeWindow::Ask() {
 
 void TapeWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (parentWidget() != nullptr) {
-    FitBesideOwner(*this, *parentWidget(), kPreferredSize, kSmallestSize, kTapeSides);
-  }
+  Placer->Place();
 }
 
 void TapeWindow::Reload() {

@@ -22,6 +22,7 @@ class QPrinter;
 
 namespace quorvel {
 
+class BesideOwner;
 class InitialsDialog;
 class WindowTape;
 
@@ -57,6 +58,7 @@ class TapeWindow : public QDialog {
   void Say(const QString& text);
 
   WindowTape& Tape;
+  BesideOwner* Placer;
   QListWidget* Rows;
   QLineEdit* Note;
   QCheckBox* Recording;

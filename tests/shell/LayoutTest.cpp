@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <array>
+#include <vector>
 
+#include "BesideOwner.h"
 #include "Controls.h"
 #include "Placement.h"
 #include "ShellTesting.h"
@@ -209,6 +211,45 @@ class LayoutTest : public QObject {
     QCOMPARE(placed, expected);
     QVERIFY(available.contains(placed));
     QVERIFY(!placed.intersects(calculator));
+  }
+
+  // With the help, the formula dialog and an error box up at once (framed: 2 px wider, 25 px
+  // taller), wherever the calculator stands, none covers another or leaves the screen.
+  void WindowsStayClearOfEachOther_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("calculator");
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect scaled(0, 0, 1280, 800);  // 2560 x 1600 at scale factor 2
+    for (const QRect& available : {screen, scaled}) {
+      const int right = available.width() - 461;
+      const int bottom = available.height() - 176;
+      const QString size = QStringLiteral("%1x%2 ").arg(available.width()).arg(available.height());
+      QTest::newRow(qPrintable(size + "centre")) << available << QPoint(right / 2, bottom / 2);
+      QTest::newRow(qPrintable(size + "top left")) << available << QPoint(0, 0);
+      QTest::newRow(qPrintable(size + "top right")) << available << QPoint(right, 0);
+      QTest::newRow(qPrintable(size + "bottom left")) << available << QPoint(0, bottom);
+      QTest::newRow(qPrintable(size + "bottom right")) << available << QPoint(right, bottom);
+    }
+  }
+  void WindowsStayClearOfEachOther() {
+    QFETCH(QRect, available);
+    QFETCH(QPoint, calculator);
+    static constexpr std::array<Side, 4> kHelpSides = {Side::Right, Side::Left, Side::Below,
+                                                       Side::Above};
+    const QRect owner(calculator, QSize(461, 176));
+    const QSize frame(2, 25);
+    std::vector<QRect> placed;
+    placed.push_back(PlaceNextTo(owner, QSize(560, 480) + frame, available, kHelpSides,
+                                 QSize(320, 200) + frame));
+    for (const QSize dialog : {QSize(361, 240), QSize(257, 110)}) {  // the formula dialog, a box
+      placed.push_back(
+          PlaceNextTo(owner, dialog + frame, available, kBelowFirst, dialog + frame, placed));
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      QVERIFY(available.contains(placed[i]));
+      QVERIFY(!placed[i].intersects(owner));
+      for (std::size_t j = 0; j < i; ++j) QVERIFY(!placed[i].intersects(placed[j]));
+    }
   }
 };
 

@@ -69,9 +69,9 @@ class ScreenReader:
         self.wait_for_file(socket, "speech-dispatcher opens its socket")
         self.address = "unix_socket:" + socket
         alone = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_alone.py")
-        session.start([sys.executable, alone, "--user-prefs", session.path("orca-settings"),
-                       "--debug-file", self.debug_log], log="orca.log",
-                      SPEECHD_ADDRESS=self.address)
+        self.orca = session.start([sys.executable, alone, "--user-prefs",
+                                   session.path("orca-settings"), "--debug-file",
+                                   self.debug_log], log="orca.log", SPEECHD_ADDRESS=self.address)
         self.wait_for(["Screen reader on"], 0, seconds=60)
 
     @staticmethod
@@ -102,6 +102,9 @@ class ScreenReader:
                     found.append(message)
             if len(found) == len(expected):
                 return found
+            if self.orca.poll() is not None:
+                with open(self.session.path("orca.log")) as log:
+                    raise Failure(f"Orca runs (it ended: {log.read().strip()!r})")
             if time.monotonic() > deadline:
                 raise Failure(f"Orca says {expected} (it said {said})")
             time.sleep(0.05)

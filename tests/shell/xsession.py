@@ -122,10 +122,13 @@ class Session:
             return []
 
     def geometry(self, window):
-        """(x, y, width, height) of an X window's client area."""
-        fields = dict(line.split("=", 1) for line in self.xdotool(
-            "getwindowgeometry", "--shell", window).split())
-        return tuple(int(fields[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        """(x, y, width, height) of an X window's client area on the screen (xwininfo: xdotool
+        counts the offset inside a window manager's frame twice)."""
+        info = self.run("xwininfo", "-id", window)
+        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return tuple(int(fields[k].strip()) for k in ("Absolute upper-left X",
+                                                      "Absolute upper-left Y", "Width",
+                                                      "Height"))
 
     def window_geometry(self, name="^Quorvel$"):
         """(x, y, width, height) of the visible window titled `name`, waiting for it."""
