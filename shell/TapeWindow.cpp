@@ -3,8 +3,8 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,10 +29,10 @@
 namespace quorvel {
 namespace {
 
-constexpr QSize kPreferredSize(640, 420);
-constexpr QSize kSmallestSize(360, 240);
+constexpr QSize kPreferredSize(380, 280);
+constexpr QSize kSmallestSize(320, 200);
 // Left of the calculator first: the help opens to its right and the formula dialog below it.
-constexpr std::array<Side, 4> kTapeSides = {Side::Left, Side::Right, Side::Below, Side::Above};
+constexpr std::array<Side, 4> kTapeSides = {Side::Left, Side::Right, Side::Above, Side::Below};
 
 struct ExportFormat {
   tape::Format Kind;
@@ -48,10 +48,16 @@ QString Utf8(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-QPushButton* Button(QDialogButtonBox* box, const QString& text, const char* name) {
-  auto* button = box->addButton(text, QDialogButtonBox::ActionRole);
+// The window's buttons in rows of three, so that it stays narrow enough to stand beside the
+// calculator and its other windows.
+constexpr int kButtonsPerRow = 3;
+
+QPushButton* Button(QGridLayout* grid, const QString& text, const char* name) {
+  auto* button = new QPushButton(text);
   button->setObjectName(QString::fromLatin1(name));
   button->setAutoDefault(false);
+  const int index = grid->count();
+  grid->addWidget(button, index / kButtonsPerRow, index % kButtonsPerRow);
   return button;
 }
 
@@ -60,7 +66,6 @@ QPushButton* Button(QDialogButtonBox* box, const QString& text, const char* name
 TapeWindow::TapeWindow(QWidget* owner, WindowTape& tape)
     : QDialog(owner),
       Tape(tape),
-      Placer(new BesideOwner(*this, owner, kTapeSides, {kPreferredSize, kSmallestSize})),
       Rows(new QListWidget(this)),
       Note(new QLineEdit(this)),
       Recording(new QCheckBox(tr("&Record the calculations"), this)),
@@ -90,7 +95,7 @@ TapeWindow::TapeWindow(QWidget* owner, WindowTape& tape)
   noteRow->addWidget(Note, 1);
   noteRow->addWidget(addNote);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  auto* buttons = new QGridLayout;
   connect(Button(buttons, tr("&Copy"), "TapeCopy"), &QPushButton::clicked, this,
           &TapeWindow::CopyRecord);
   connect(Button(buttons, tr("&Export\u2026"), "TapeExport"), &QPushButton::clicked, this,
@@ -101,15 +106,20 @@ TapeWindow::TapeWindow(QWidget* owner, WindowTape& tape)
           &TapeWindow::AskClear);
   connect(Button(buttons, tr("&Initials\u2026"), "TapeInitials"), &QPushButton::clicked, this,
           &TapeWindow::AskInitials);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(Button(buttons, tr("Cl&ose"), "TapeClose"), &QPushButton::clicked, this,
+          &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Rows, 1);
   layout->addLayout(noteRow);
   layout->addWidget(Recording);
   layout->addWidget(Said);
-  layout->addWidget(buttons);
+  layout->addLayout(buttons);
   setFocusProxy(Rows);
+  // Never placed at less than its controls need, which the window would grow to over another.
+  const QSize least = layout->minimumSize();
+  Placer = new BesideOwner(*this, owner, kTapeSides,
+                           {kPreferredSize.expandedTo(least), kSmallestSize.expandedTo(least)});
 
   connect(addNote, &QPushButton::clicked, this, &TapeWindow::AddNote);
   connect(Note, &QLineEdit::returnPressed, this, &TapeWindow::AddNote);

@@ -58,7 +58,7 @@ class TapeWindow : public QDialog {
   void Say(const QString& text);
 
   WindowTape& Tape;
-  BesideOwner* Placer;
+  BesideOwner* Placer = nullptr;
   QListWidget* Rows;
   QLineEdit* Note;
   QCheckBox* Recording;
