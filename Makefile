@@ -58,10 +58,12 @@ bench-startup: build
 bench-help: build
 	@dbus-run-session -- /usr/bin/python3 bench/help_spoken.py build/quorvel
 
-# A picture of the window for review: build/quorvel-window.png (KEYS='v\n5g\n' to type first).
-screenshot: build
+# Pictures for review: the window, build/quorvel-window.png, and the web face on a 360 x 740
+# phone held upright, build/quorvel-phone.png (KEYS='v\n5g\n' to type first).
+screenshot: build web web-deps
 	@QT_QPA_PLATFORM=offscreen build/tests/shell/quorvel-screenshot build/quorvel-window.png \
 	  '$(KEYS)'
+	@cd web && node screenshot.mjs ../build/quorvel-phone.png '$(KEYS)'
 
 # The key-handler and formula fuzzers for FUZZ_SECONDS in all, half each (clang, sanitizers);
 # prints executions and exec/s of each.

@@ -27,7 +27,7 @@ constexpr std::array<UnitWord, 2> kVolumeWords = {{{"MCL", 'U'}, {"MICRO", 'U'}}
 // and the spelt-out words before the symbols. MCG is refused as MG and UG are: read by its first
 // letter, "MCG/ML" would be molar.
 // clang-format off
-constexpr std::array<ConcWord, 26> kConcWords = {{
+constexpr std::array<ConcWord, 27> kConcWords = {{
     {"MILLIM", 'M', 1e3},
     {"MICROM", 'M', 1e6},
     {"NANOM", 'M', 1e9},
@@ -52,6 +52,7 @@ constexpr std::array<ConcWord, 26> kConcWords = {{
     {"MN", 'N', 1e3},
     {"PPB", 'P', 1e3},
     {"PPT", kRefused, 1}, // per thousand or per trillion
+    {"PERCENT", '%', 1},  // read by its first letter, it would be ppm
     {"%WV", 'W', 1},      // %w/v
     {"WW", '%', 1},       // w/w
 }};

@@ -14,6 +14,7 @@
 #include "BesideOwner.h"
 #include "Calc.h"
 #include "HelpBrowser.h"
+#include "HelpFaces.h"
 #include "HelpTables.h"
 
 namespace quorvel {
@@ -91,7 +92,9 @@ bool HelpWindow::Open(const QString& helpFile, const QString& topic) {
     // assistive technology as a change of the text (some 1,600 events for a screen reader).
     auto* document = new QTextDocument(Text);
     document->setDefaultFont(Text->font());
-    document->setMarkdown(QString::fromUtf8(file.readAll()));
+    const QByteArray markdown = file.readAll();
+    const std::string_view source(markdown.constData(), static_cast<std::size_t>(markdown.size()));
+    document->setMarkdown(QString::fromStdString(HelpForFace(source, kWindowFace)));
     TablesAsLists(*document);
     LinkContents(*document);
     Text->setDocument(document);

@@ -2,8 +2,10 @@
 #include "HelpFiles.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Calc.h"
+#include "HelpFaces.h"
 #include "HelpText.h"
 
 namespace quorvel::term {
@@ -14,8 +16,14 @@ struct HelpFile {
   std::string_view (*Document)();  ///< the Markdown built into the program
 };
 
+/// The help document as the terminal shows it: without the window's and the web page's parts.
+std::string_view TerminalHelp() {
+  static const std::string kReading = HelpForFace(HelpText(), kTerminalFace);
+  return kReading;
+}
+
 constexpr HelpFile kHelpFiles[] = {
-    {kHelpFile, HelpText},
+    {kHelpFile, TerminalHelp},
 };
 
 char Lower(char c) {

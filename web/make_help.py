@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 """Renders the help document as the web face's help page.
 
+The document comes in as the web page reads it (quorvel-help-for-face keeps the web page's parts).
 cmark-gfm turns the Markdown into HTML (with its tables); each heading then gets the id that
 links to it take on any Markdown host (lower case, punctuation dropped, blanks as hyphens), and
 the result goes into the page's template. Code blocks take the keyboard focus, as they may scroll.
-Run: python3 make_help.py CMARK_GFM help.md help.html.in help.html
+Run: python3 make_help.py CMARK_GFM help-web.md help.html.in help.html
 """
 import html
 import re

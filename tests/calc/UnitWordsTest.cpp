@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"MilliN", "D\nY\n1L\n5mN\n", " ORIG CONC ?", {{"Conc", 0.005}, {"ConcUnit", 'N'}}},
         KeyCase{"Ppb", "D\nY\n1L\n500ppb\n", " ORIG CONC ?", {{"Conc", 0.5}, {"ConcUnit", 'P'}}},
         KeyCase{"PptRefused", "D\nY\n1L\n5ppt\n", kKinds, {{"Conc", 5}, {"ConcUnit", 'P'}}},
+        KeyCase{"PercentSpeltOut", "D\nY\n1L\n5percent\n", " ORIG CONC ?",
+                {{"Conc", 5}, {"ConcUnit", '%'}}},
         KeyCase{"PercentWv", "D\nY\n1L\n5%w/v\n", " ORIG CONC ?",
                 {{"Conc", 5}, {"ConcUnit", 'W'}}},
         KeyCase{"WeightPerWeight", "D\nY\n1L\n5w/w\n", " ORIG CONC ?",

@@ -200,6 +200,16 @@ class FeedbackTest : public QObject {
     QCOMPARE(DocumentOf(help)->textCursor().position(), 0);
   }
 
+  // One document for every face: the window shows its own parts, not the web page's.
+  void HelpShowsTheWindowsOwnParts() {
+    HelpWindow help(nullptr);
+    QVERIFY(help.Open(QuorvelHelpFile(), QStringLiteral("Contents")));
+    const QString text = DocumentOf(help)->toPlainText();
+    QVERIFY(text.contains(QStringLiteral("Using the window")));
+    QVERIFY(!text.contains(QStringLiteral("Using the web page")));
+    QVERIFY(!text.contains(QStringLiteral("<!--")));
+  }
+
   void HelpReadsNothingFromTheWorkingDirectory() {
     QFile probe(QStringLiteral("quorvel-help-probe.md"));
     QVERIFY(probe.open(QIODevice::WriteOnly));

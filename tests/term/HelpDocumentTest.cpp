@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Calc.h"
+#include "HelpFaces.h"
 #include "HelpFiles.h"
 #include "HelpRender.h"
 #include "HelpText.h"
@@ -76,12 +77,13 @@ TEST(HelpDocument, FoundByTheNameTheCoreAsksFor) {
   });
   feed.Type("?\n");
   ASSERT_FALSE(asked.empty());
-  EXPECT_EQ(HelpDocument(asked), HelpText());
+  const std::string terminal = HelpForFace(HelpText(), kTerminalFace);
+  EXPECT_EQ(HelpDocument(asked), terminal);
   std::string upper = asked;
   for (char& c : upper) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  EXPECT_EQ(HelpDocument(upper), HelpText());
+  EXPECT_EQ(HelpDocument(upper), terminal);
   EXPECT_EQ(HelpDocument("Other.hlp"), std::nullopt);
   EXPECT_EQ(HelpDocument(""), std::nullopt);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "HelpFaces.h"
 #include "HelpRender.h"
 #include "HelpText.h"
 
@@ -152,14 +153,19 @@ void ExpectSameWords(const std::vector<std::string>& parsed,
                 << (i < shown.size() ? shown[i] : "(end)") << "\"";
 }
 
+// Each face's reading of the document, as each face shows its own parts of it.
 TEST(HelpMarkdown, UsesOnlyWhatTheTerminalShows) {
-  const Reading reading = ReadMarkdown(HelpText());
-  EXPECT_TRUE(reading.Unknown.empty()) << "the terminal cannot show: " << [&] {
-    std::string names;
-    for (const std::string& name : reading.Unknown) names += "\n  " + name;
-    return names;
-  }();
-  ExpectSameWords(Words(reading.Text), Words(Rendered(HelpText())));
+  for (const std::string_view face : {kWindowFace, kTerminalFace, kWebFace}) {
+    SCOPED_TRACE(face);
+    const std::string document = HelpForFace(HelpText(), face);
+    const Reading reading = ReadMarkdown(document);
+    EXPECT_TRUE(reading.Unknown.empty()) << "the terminal cannot show: " << [&] {
+      std::string names;
+      for (const std::string& name : reading.Unknown) names += "\n  " + name;
+      return names;
+    }();
+    ExpectSameWords(Words(reading.Text), Words(Rendered(document)));
+  }
 }
 
 // The check itself: constructs outside the subset are caught, by kind or by their words.

@@ -377,12 +377,22 @@ describe('the error dialog', () => {
     assert.equal(await display(page), ' V=SOLUTION Y/N', 'the same question took a new answer');
   });
 
-  test('the Enter that raised it, and one right after, leave it open', async (t) => {
+  test('the Enter that raised it, held down or typed again at once, leaves it open', async (t) => {
     const page = await open(t);
-    await typeAnswers(page, ['W', '1L', '100%', 'N', 'Y']);
     const dialog = page.getByRole('alertdialog');
+    await typeAnswers(page, ['W', '1L', '100%', 'N']);
+    await page.keyboard.type('Y');
+    await page.keyboard.down('Enter');
     await dialog.waitFor();
+    await page.waitForTimeout(350);
+    await page.keyboard.down('Enter'); // still held: the key repeats
+    assert.equal(await dialog.isVisible(), true, 'a held Enter is not read as OK');
+    await page.keyboard.up('Enter');
     await page.keyboard.press('Enter');
+    await dialog.waitFor({ state: 'hidden' });
+
+    await typeAnswers(page, ['Y']);
+    await dialog.waitFor();
     await page.keyboard.press('Enter');
     assert.equal(await dialog.isVisible(), true, 'an Enter within 300 ms is not read as OK');
     await page.waitForTimeout(350);
@@ -598,6 +608,18 @@ describe('the help', () => {
       assert.equal(await display(page), MAIN_PROMPT);
     });
   }
+
+  test("it gives the web page's instructions, never the window's keys that close the browser", async (t) => {
+    const page = await open(t);
+    await page.keyboard.press('F1');
+    const panel = page.getByRole('complementary', { name: 'Quorvel Help' });
+    await panel.getByRole('heading', { name: 'Using the web page', exact: true }).waitFor();
+    const window = panel.getByRole('heading', { name: 'Using the window', exact: true });
+    assert.equal(await window.count(), 0);
+    const text = await panel.textContent();
+    for (const closing of ['Ctrl+W', 'Ctrl+Q']) assert.ok(!text.includes(closing), closing);
+    assert.ok(text.includes('Cancel button'), 'how to cancel on a touch screen');
+  });
 
   test('its contents come from the help document, tables and all', async (t) => {
     const page = await open(t);
