@@ -213,6 +213,20 @@ def check_help(session, app, carets):
     line = Atspi.Text.get_text_at_offset(text, offset, Atspi.TextBoundaryType.LINE_START)
     check(offset > 0 and line.content.strip() != "",
           f"Down moves the caret to the next line ({line.content.strip()[:40]!r})")
+
+    links = [child for child in (text.get_child_at_index(i)
+                                 for i in range(text.get_child_count()))
+             if child is not None and child.get_role() == Atspi.Role.LINK]
+    names = [link.get_name() for link in links]
+    check("Using the window" in names,
+          f"the contents' entries are links, named by their words ({len(links)}: {names[:3]})")
+    carets.clear()
+    Atspi.Action.do_action(links[names.index("Using the window")], 0)
+    moved = wait_for("the link's action moves the caret",
+                     lambda: [e for e in carets.events if e[0] == "Help text"], 10)
+    line = Atspi.Text.get_text_at_offset(text, moved[-1][2], Atspi.TextBoundaryType.LINE_START)
+    check(line.content.strip() == "Using the window",
+          f"a link's action goes to its section ({line.content.strip()!r})")
     session.xdotool("key", "Escape")
     wait_for("Esc closes the help",
              lambda: not has_state(frame, Atspi.StateType.SHOWING) or find(app, name="Quorvel Help") is None,
