@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""The first opening of the help as a screen-reader user meets it: for each run a fresh window on
-a private Xvfb with Orca (speech logged by speech-dispatcher, tests/shell/screen_reader.py), F1,
+"""The first opening of the help as a screen-reader user meets it: for each run a fresh private
+Xvfb with Orca (speech logged by speech-dispatcher, tests/shell/screen_reader.py), the window, F1,
 and the time until Orca says the help window's title and its first line ("Contents"), and how
 many accessibility events Orca received meanwhile. Prints the median, lowest and highest of RUNS.
 
@@ -27,7 +27,16 @@ def events_so_far(reader):
         return sum(1 for line in log if EVENT.search(line))
 
 
-def one_run(session, reader, program):
+def one_run(program):
+    session = Session()
+    try:
+        reader = ScreenReader(session)
+        return measure(session, reader, program)
+    finally:
+        session.close()
+
+
+def measure(session, reader, program):
     mark = reader.mark()
     process = session.start(program)
     reader.wait_for(["Quorvel frame", "display text", " FIND V,W,DIL,CNC"], mark, 60)
@@ -49,15 +58,11 @@ def main():
         return 2
     program = os.path.abspath(sys.argv[1])
     runs = int(os.environ.get("RUNS", "5"))
-    session = Session()
     try:
-        reader = ScreenReader(session)
-        results = [one_run(session, reader, program) for _ in range(runs)]
+        results = [one_run(program) for _ in range(runs)]
     except Failure as failure:
         print("help_spoken.py: failed -", failure, file=sys.stderr)
         return 1
-    finally:
-        session.close()
     for index, what in enumerate(("F1 to the help's title spoken (s)",
                                   "F1 to its first line spoken (s)",
                                   "accessibility events Orca received")):

@@ -6,6 +6,9 @@
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTextDocument>
+#include <vector>
 
 #include "TextItems.h"
 
@@ -74,10 +77,17 @@ class LineAccessible : public TextAccessible {
 };
 
 /// The help document: read-only text of many paragraphs with a caret; lines are the lines as
-/// laid out on the screen.
+/// laid out on the screen. Its links are its children (HelpLinks.h), after those of the widget.
 class HelpBrowserAccessible : public TextAccessible {
  public:
   explicit HelpBrowserAccessible(HelpBrowser* help);
+  ~HelpBrowserAccessible() override;
+  HelpBrowserAccessible(const HelpBrowserAccessible&) = delete;
+  HelpBrowserAccessible& operator=(const HelpBrowserAccessible&) = delete;
+
+  [[nodiscard]] int childCount() const override;
+  [[nodiscard]] QAccessibleInterface* child(int index) const override;
+  [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override;
 
   [[nodiscard]] QAccessible::State state() const override;
   [[nodiscard]] QString text(QAccessible::Text kind) const override;
@@ -98,6 +108,13 @@ class HelpBrowserAccessible : public TextAccessible {
  private:
   [[nodiscard]] TextItem ItemAt(int offset, QAccessible::TextBoundaryType boundary) const override;
   [[nodiscard]] HelpBrowser* Help() const;
+  /// The link objects of the document as it is now, made when first asked for.
+  const std::vector<QAccessible::Id>& Links() const;
+  void ForgetLinks() const;
+
+  mutable std::vector<QAccessible::Id> LinkIds;
+  mutable QPointer<const QTextDocument> LinksDocument;
+  mutable int LinksRevision = -1;
 };
 
 }  // namespace quorvel

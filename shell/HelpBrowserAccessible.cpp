@@ -5,6 +5,7 @@
 
 #include "AccessibleText.h"
 #include "HelpBrowser.h"
+#include "HelpLinks.h"
 
 namespace quorvel {
 namespace {
@@ -38,6 +39,50 @@ TextItem LineAt(const QTextBlock& block, int offset, int count) {
 }  // namespace
 
 HelpBrowserAccessible::HelpBrowserAccessible(HelpBrowser* help) : TextAccessible(help) {}
+
+HelpBrowserAccessible::~HelpBrowserAccessible() {
+  ForgetLinks();
+}
+
+void HelpBrowserAccessible::ForgetLinks() const {
+  for (const QAccessible::Id id : LinkIds) QAccessible::deleteAccessibleInterface(id);
+  LinkIds.clear();
+}
+
+const std::vector<QAccessible::Id>& HelpBrowserAccessible::Links() const {
+  const QTextDocument* document = Help()->document();
+  if (LinksDocument == document && LinksRevision == document->revision()) return LinkIds;
+  ForgetLinks();
+  for (const HelpLink& link : LinksOf(*document)) {
+    LinkIds.push_back(
+        QAccessible::registerAccessibleInterface(new HelpLinkAccessible(Help(), link)));
+  }
+  LinksDocument = document;
+  LinksRevision = document->revision();
+  return LinkIds;
+}
+
+int HelpBrowserAccessible::childCount() const {
+  return QAccessibleWidget::childCount() + static_cast<int>(Links().size());
+}
+
+QAccessibleInterface* HelpBrowserAccessible::child(int index) const {
+  const int widgets = QAccessibleWidget::childCount();
+  if (index < widgets) return QAccessibleWidget::child(index);
+  const std::vector<QAccessible::Id>& links = Links();
+  const auto link = static_cast<std::size_t>(index - widgets);
+  return link < links.size() ? QAccessible::accessibleInterface(links[link]) : nullptr;
+}
+
+int HelpBrowserAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  const std::vector<QAccessible::Id>& links = Links();
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    if (QAccessible::accessibleInterface(links[i]) == child) {
+      return QAccessibleWidget::childCount() + static_cast<int>(i);
+    }
+  }
+  return QAccessibleWidget::indexOfChild(child);
+}
 
 HelpBrowser* HelpBrowserAccessible::Help() const {
   return static_cast<HelpBrowser*>(widget());

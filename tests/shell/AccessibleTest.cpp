@@ -6,6 +6,8 @@
 #include <QtGui/qpa/qplatformintegration.h>
 
 #include <QAccessible>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 #include "ShellTesting.h"
 #include "TextItems.h"
@@ -18,7 +20,12 @@ namespace {
 // The display's text changes, as a screen reader would receive them: "+2 G" (G inserted at 2),
 // "-2 G" (removed from 2), "=0  WT DESIRED ?" (the whole line replaced by this one).
 QStringList gTextChanges;
+QStringList gFocusedLinks;  // the names of the link objects given the focus
 void RecordTextChanges(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::Focus && event->accessibleInterface() != nullptr &&
+      event->accessibleInterface()->role() == QAccessible::Link) {
+    gFocusedLinks << event->accessibleInterface()->text(QAccessible::Name);
+  }
   if (event->object() == nullptr || event->object()->objectName() != QStringLiteral("Edit1")) {
     return;
   }
@@ -43,6 +50,7 @@ class ScreenReader {
  public:
   ScreenReader() : Previous(QAccessible::installUpdateHandler(RecordTextChanges)) {
     gTextChanges.clear();
+    gFocusedLinks.clear();
     Platform()->setActive(true);
   }
   ~ScreenReader() {
@@ -225,6 +233,39 @@ class AccessibleTest : public QObject {
     QVERIFY(!text->textAtOffset(count, kWord, &start, &end).isEmpty());
     QCOMPARE(end, count);
     QCOMPARE(text->textAtOffset(3, kLine, &start, &end), QStringLiteral("Contents\n"));
+    help->close();
+  }
+
+  // The entries of the help's contents are links for assistive technology: objects of the link
+  // role, named by their words, whose action goes to their section.
+  void HelpLinksAreLinks() {
+    const auto window = ShownWindow();
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    QWidget* help = TopLevel("HelpWindow");
+    QVERIFY(help != nullptr);
+    auto* browser = Find<QTextBrowser>(*help, "HelpText");
+    QAccessibleInterface* document = Accessible(browser);
+    QStringList names;
+    QAccessibleInterface* usingWindow = nullptr;
+    for (int i = 0; i < document->childCount(); ++i) {
+      QAccessibleInterface* child = document->child(i);
+      if (child->role() != QAccessible::Link) continue;
+      QCOMPARE(document->indexOfChild(child), i);
+      QCOMPARE(child->parent(), document);
+      names << child->text(QAccessible::Name);
+      if (names.back() == QStringLiteral("Using the window")) usingWindow = child;
+    }
+    QVERIFY2(names.contains(QStringLiteral("Using the calculator")), qPrintable(names.join('|')));
+    QVERIFY(usingWindow != nullptr);
+    QVERIFY(usingWindow->rect().isValid());
+    usingWindow->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(browser->textCursor().block().text(), QStringLiteral("Using the window"));
+    // Tab takes a link, which then has the focus as a link object.
+    const ScreenReader reader;
+    QTest::keyClick(help->windowHandle(), Qt::Key_Tab);
+    const QString taken = browser->textCursor().selectedText();
+    QVERIFY(names.contains(taken));
+    QCOMPARE(gFocusedLinks, QStringList{taken});
     help->close();
   }
 

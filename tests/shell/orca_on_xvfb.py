@@ -56,6 +56,7 @@ STEPS = [
     ("Esc: back to the error box", [("key", "Escape")], ["OK push button"]),
     ("OK: back to the calculator", [("key", "Return")], ["Quorvel frame", "display text"]),
     ("F1: the help", [("key", "F1")], ["Quorvel Help frame", "Contents"]),
+    ("Tab in the help: the first link", [("key", "Tab")], ["Using the calculator link"]),
 ]
 
 

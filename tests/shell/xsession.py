@@ -43,6 +43,11 @@ class Session:
         self.work = tempfile.TemporaryDirectory(prefix="quorvel-xvfb-")
         self.runtime = os.path.join(self.work.name, "runtime")
         os.mkdir(self.runtime, 0o700)
+        # The program's settings: the initials for the tape count as asked, so that no dialog
+        # takes the keyboard at start (the tape scenario asks with settings of its own).
+        os.makedirs(self.path("config/quorvel"))
+        with open(self.path("config/quorvel/tape.conf"), "w") as settings:
+            settings.write("operator=\n")
         self.processes = []
         self.display = self.start_xvfb()
         if accessibility:
