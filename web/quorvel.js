@@ -170,10 +170,11 @@ const HISTORY_SIZE = 10;
 /** The formula dialog: a line for a formula, its weight and composition (or why it is none) as
  *  one types, and "Type it", which has `typeWeight` type the weight of the formula weighed last
  *  (the line's) in place of the answer. `weigh` is the core's (it gives nothing while the core
- *  loads); `place` puts the open dialog where it leaves the display in view; `closed` gives the
- *  focus back, at once when the dialog's own buttons close it (the browser would first hand it
- *  to the button that opened the dialog, where a key typed at once would land). */
-function formulaDialog({ weigh, typeWeight, place, closed }) {
+ *  loads); `place` puts the open dialog where it leaves the display in view. `returnTo` (the
+ *  display) has the focus when the dialog opens, so that the browser, which gives the focus back
+ *  to what had it then, gives it back there as the dialog closes, by Esc, Cancel or "Type it"
+ *  alike: a key typed at once reaches the calculator, not the button that opened the dialog. */
+function formulaDialog({ weigh, typeWeight, place, returnTo }) {
   const byId = (id) => document.getElementById(id);
   const dialog = byId('formula-dialog');
   const line = byId('formula-text');
@@ -233,22 +234,16 @@ function formulaDialog({ weigh, typeWeight, place, closed }) {
     if (!result?.ok) return;
     remember(line.value);
     dialog.close();
-    closed();
     typeWeight();
   });
-  byId('formula-cancel').addEventListener('click', () => {
-    dialog.close();
-    closed();
-  });
-  dialog.addEventListener('close', () => {
-    clearTimeout(speaking);
-    closed(); // also after Esc
-  });
+  byId('formula-cancel').addEventListener('click', () => dialog.close());
+  dialog.addEventListener('close', () => clearTimeout(speaking));
 
   return {
     dialog,
     open() {
       if (dialog.open) return;
+      returnTo.focus();
       dialog.showModal();
       line.select();
       update();
@@ -323,7 +318,7 @@ function startPage() {
       if (core) shown(core.typeWeight());
     },
     place: placeBelowFace,
-    closed: () => display.focus(),
+    returnTo: display,
   });
   const inDialog = (node) => node instanceof Node && formula.dialog.contains(node);
 

@@ -72,6 +72,17 @@ async function open(t, { width = 1280, height = 800, url = site.url, ...options 
 const display = (page) => page.textContent('#display');
 const PHONE_CONTEXT = { viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true };
 const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+
+/** Records which elements take the focus from now on; the function returned reads their ids. */
+async function focusTrail(page) {
+  await page.evaluate(() => {
+    if (!self.focusTrail) {
+      document.addEventListener('focusin', (event) => self.focusTrail.push(event.target.id));
+    }
+    self.focusTrail = [];
+  });
+  return () => page.evaluate(() => self.focusTrail);
+}
 const box = (page, selector) => page.locator(selector).boundingBox();
 
 async function typeAnswers(page, answers) {
@@ -506,9 +517,10 @@ describe('the formula dialog', () => {
       options.map((option) => option.value),
     );
     assert.deepEqual(history, ['NaCl', 'KCl'], 'the last first, each once');
+    const trail = await focusTrail(page);
     await dialogOf(page).getByRole('button', { name: 'Cancel' }).click();
     await dialogOf(page).waitFor({ state: 'hidden' });
-    assert.equal(await focused(page), 'display');
+    assert.deepEqual(await trail(), ['formula-cancel', 'display'], 'straight back to the display');
     assert.equal(await display(page), ' FORMULA WT ?');
   });
 
@@ -521,8 +533,11 @@ describe('the formula dialog', () => {
       assert.equal(await focused(page), 'formula-open');
       await page.keyboard.press(key);
       await dialogOf(page).waitFor();
+      const trail = await focusTrail(page);
       await page.keyboard.press('Escape');
       await dialogOf(page).waitFor({ state: 'hidden' });
+      // Not by way of the button, where the next Enter would open the dialog again.
+      assert.deepEqual(await trail(), ['display'], `${key}: Esc gives the focus to the display`);
       assert.equal(await display(page), ' 58', `${key} typed nothing into the calculator`);
     }
   });
