@@ -6,7 +6,7 @@
 #   - the profile's packages (scripts/install-deps PROFILE) and the make target after them;
 #   - for run, the same target once more from a fresh clone, with the packages already there;
 # then prints the minutes and the megabytes downloaded (Debian's package archives and lists, and
-# npm's tarballs).
+# npm's tarballs); for test also how many tests passed, and the Node.js of the web tests.
 #
 #   bench/fresh-machine.sh [TARGET ...]   (run, test, web or cross-test; default: run test)
 #
@@ -104,6 +104,11 @@ for target in "${targets[@]}"; do
   echo "fresh make $target: $(minutes "$(awk -v a="$deps" -v b="$build" 'BEGIN { print a + b }')")" \
     "min ($(minutes "$deps") installing, $(minutes "$build") building and running)," \
     "$(downloaded) MB downloaded"
+  # What the tests said at their end: CTest's count, and the web tests' with the Node.js they had.
+  if [[ $target == test ]]; then
+    echo "  web tests on Node.js $(chroot "$root" node --version)"
+    grep -E '^([0-9]+% tests passed|# (pass|fail) )' "$fresh/$target.log" | sed 's/^/  /'
+  fi
   if [[ $target == run ]]; then
     clone
     again=$(timed "$fresh/$target-clone.log" make -C /root/quorvel "$target")
