@@ -32,8 +32,8 @@ namespace {
 
 // The NUL-separated fields of the input, as many as there are.
 std::vector<std::string_view> Fields(const TapeSession& tape, int size) {
-  std::string_view in(tape.In.data(), std::min(static_cast<std::size_t>(std::max(size, 0)),
-                                               tape.In.size()));
+  std::string_view in(tape.In.data(),
+                      std::min(static_cast<std::size_t>(std::max(size, 0)), tape.In.size()));
   std::vector<std::string_view> fields;
   for (std::size_t nul = in.find('\0'); nul != std::string_view::npos; nul = in.find('\0')) {
     fields.push_back(in.substr(0, nul));
@@ -41,6 +41,11 @@ std::vector<std::string_view> Fields(const TapeSession& tape, int size) {
   }
   fields.push_back(in);
   return fields;
+}
+
+// The record that the input's first field is.
+std::optional<tape::Record> InputRecord(const TapeSession& tape, int size) {
+  return tape::ParseRecord(Fields(tape, size)[0]);
 }
 
 int Hand(TapeSession& tape, std::string text) {
@@ -155,13 +160,13 @@ EMSCRIPTEN_KEEPALIVE int QuorvelTapeCleared(TapeSession* tape) {
 
 /// Input: a stored record. Answer: its one sentence for a row of the list.
 EMSCRIPTEN_KEEPALIVE int QuorvelTapeSentence(TapeSession* tape, int size) {
-  const std::optional<tape::Record> record = tape::ParseRecord(quorvel::web::Fields(*tape, size)[0]);
+  const std::optional<tape::Record> record = quorvel::web::InputRecord(*tape, size);
   return record ? quorvel::web::Hand(*tape, tape::Sentence(*record)) : 0;
 }
 
 /// Input: a stored record. Answer: it as text of several lines, for the clipboard.
 EMSCRIPTEN_KEEPALIVE int QuorvelTapePlain(TapeSession* tape, int size) {
-  const std::optional<tape::Record> record = tape::ParseRecord(quorvel::web::Fields(*tape, size)[0]);
+  const std::optional<tape::Record> record = quorvel::web::InputRecord(*tape, size);
   return record ? quorvel::web::Hand(*tape, tape::PlainText(*record)) : 0;
 }
 
@@ -178,7 +183,7 @@ EMSCRIPTEN_KEEPALIVE int QuorvelTapeHeader(TapeSession* tape, int format, int co
 /// Input: a stored record. Answer: it in `format` with `columns` answer columns.
 EMSCRIPTEN_KEEPALIVE int QuorvelTapeFormat(TapeSession* tape, int format, int columns, int size) {
   tape::Format kind{};
-  const std::optional<tape::Record> record = tape::ParseRecord(quorvel::web::Fields(*tape, size)[0]);
+  const std::optional<tape::Record> record = quorvel::web::InputRecord(*tape, size);
   if (!record || !quorvel::web::FormatOf(format, kind)) return 0;
   std::string out;
   tape::FormatWriter(kind, static_cast<std::size_t>(std::max(columns, 0))).Write(out, *record);
