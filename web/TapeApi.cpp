@@ -48,6 +48,14 @@ std::optional<tape::Record> InputRecord(const TapeSession& tape, int size) {
   return tape::ParseRecord(Fields(tape, size)[0]);
 }
 
+// The record and the text of an input of two fields, or nothing.
+std::optional<tape::Record> RecordAnd(const TapeSession& tape, int size, std::string& second) {
+  const std::vector<std::string_view> fields = Fields(tape, size);
+  if (fields.size() != 2) return std::nullopt;
+  second = fields[1];
+  return tape::ParseRecord(fields[0]);
+}
+
 int Hand(TapeSession& tape, std::string text) {
   tape.Out = std::move(text);
   return 1;
@@ -130,22 +138,20 @@ EMSCRIPTEN_KEEPALIVE int QuorvelTapeStamp(TapeSession* tape, int size) {
 
 /// Input: the stamped JSON and its hash. Answer: the record as it is stored.
 EMSCRIPTEN_KEEPALIVE int QuorvelTapeSeal(TapeSession* tape, int size) {
-  const auto fields = quorvel::web::Fields(*tape, size);
-  if (fields.size() != 2) return 0;
-  std::optional<tape::Record> record = tape::ParseRecord(fields[0]);
+  std::string hash;
+  std::optional<tape::Record> record = quorvel::web::RecordAnd(*tape, size, hash);
   if (!record) return 0;
-  record->Hash = fields[1];
+  record->Hash = hash;
   return quorvel::web::Hand(*tape, tape::CanonicalJson(*record, tape::WithHash::Yes));
 }
 
 /// Input: a stored record and a note. Answer: the draft of a record that is the same with the
 /// note, and replaces it.
 EMSCRIPTEN_KEEPALIVE int QuorvelTapeNote(TapeSession* tape, int size) {
-  const auto fields = quorvel::web::Fields(*tape, size);
-  if (fields.size() != 2) return 0;
-  std::optional<tape::Record> record = tape::ParseRecord(fields[0]);
+  std::string note;
+  std::optional<tape::Record> record = quorvel::web::RecordAnd(*tape, size, note);
   if (!record) return 0;
-  record->Note = fields[1];
+  record->Note = note;
   record->Supersedes = record->Seq;
   return quorvel::web::Hand(*tape, tape::CanonicalJson(*record, tape::WithHash::No));
 }
