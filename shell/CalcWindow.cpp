@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <array>
 
 #include "Announce.h"
@@ -17,6 +18,7 @@
 #include "FaceTexts.h"
 #include "FormulaDialog.h"
 #include "HelpWindow.h"
+#include "InitialsDialog.h"
 #include "KeyButton.h"
 #include "KeyDescriptions.h"
 #include "NoticeBox.h"
@@ -24,7 +26,9 @@
 #include "Placement.h"
 #include "Press.h"
 #include "RoundedRegion.h"
+#include "TapeWindow.h"
 #include "TypedKeys.h"
+#include "WindowTape.h"
 
 namespace quorvel {
 namespace {
@@ -60,7 +64,9 @@ QPoint OpeningPlace() {
 }  // namespace
 
 CalcWindow::CalcWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), DragBandFilter(new DragBand(*this)) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      DragBandFilter(new DragBand(*this)),
+      Tape(new WindowTape(this)) {
   setObjectName(QStringLiteral("CalcDlg"));
   setWindowTitle(QGuiApplication::applicationDisplayName());
   setFont(QFont(QString::fromLatin1(kKeyFont), kKeyPoints));
@@ -80,6 +86,16 @@ CalcWindow::CalcWindow(QWidget* parent)
   Calc.HelpJump = [this](std::string_view helpFile, std::string_view topic) {
     HelpAsked = HelpRequest{std::string(helpFile), std::string(topic)};
   };
+  connect(Tape, &WindowTape::WentOff, this,
+          [this](const QString& notice) { ShowNotice(QMessageBox::Warning, notice, {}); });
+  QTimer::singleShot(0, this, &CalcWindow::AskInitialsOnce);
+}
+
+void CalcWindow::AskInitialsOnce() {
+  if (!Tape->Records().On() || Tape->InitialsAsked()) return;
+  InitialsAsker = new InitialsDialog(this, *Tape);
+  connect(InitialsAsker, &QDialog::finished, this, [this] { activateWindow(); });
+  InitialsAsker->Ask();
 }
 
 CalcWindow::~CalcWindow() = default;
@@ -150,7 +166,7 @@ void CalcWindow::AddCommands() {
   };
   constexpr Qt::ShortcutContext kWindow = Qt::WindowShortcut;
   // clang-format off
-  static constexpr std::array<Command, 6> kCommands = {{
+  static constexpr std::array<Command, 7> kCommands = {{
       {"CopyCommand",    QT_TR_NOOP("&Copy"),               &CalcWindow::CopyLine,
        QKeySequence::Copy,         {},                    kWindow},
       {"PasteCommand",   QT_TR_NOOP("&Paste"),              &CalcWindow::PasteLine,
@@ -158,6 +174,8 @@ void CalcWindow::AddCommands() {
       // F2 as in the terminal; Ctrl+M cannot be a shortcut, X11 types it as a carriage return.
       {"FormulaCommand", QT_TR_NOOP("&Formula weight\u2026"), &CalcWindow::AskFormula,
        QKeySequence::UnknownKey,   Qt::Key_F2,            kWindow},
+      {"TapeCommand",    QT_TR_NOOP("&Tape\u2026"),           &CalcWindow::ShowTape,
+       QKeySequence::UnknownKey,   Qt::CTRL | Qt::Key_H,  kWindow},
       {"CancelCommand",  QT_TR_NOOP("C&ancel calculation"), &CalcWindow::CancelCalculation,
        QKeySequence::UnknownKey,   Qt::Key_Escape,        kWindow},
       {"HelpCommand",    QT_TR_NOOP("&Help"),               &CalcWindow::ShowContents,
@@ -187,6 +205,7 @@ void CalcWindow::TypeKeys(std::string_view keys) {
   std::optional<FloatFault> fault;
   for (const char key : keys) {
     fault = Press(Calc, key);
+    Tape->Saw(Calc, key, fault);
     if (fault) break;  // the display keeps the line before the faulting key
   }
   ShowOutcome(keys, fault);
@@ -194,7 +213,9 @@ void CalcWindow::TypeKeys(std::string_view keys) {
 
 void CalcWindow::TypeAnswer(std::string_view keys) {
   HelpAsked.reset();
-  ShowOutcome(keys, PressAnswer(Calc, keys));
+  const std::optional<FloatFault> fault = PressAnswer(Calc, keys);
+  Tape->Saw(Calc, '\0', fault);
+  ShowOutcome(keys, fault);
 }
 
 void CalcWindow::ShowOutcome(std::string_view keys, std::optional<FloatFault> fault) {
@@ -251,6 +272,15 @@ void CalcWindow::AskFormula() {
   Formulas->Ask();
 }
 
+void CalcWindow::ShowTape() {
+  if (TapeView == nullptr) {
+    TapeView = new TapeWindow(this, *Tape);
+    // The keyboard goes back to the calculator, also where no window manager hands it over.
+    connect(TapeView, &QDialog::finished, this, [this] { activateWindow(); });
+  }
+  TapeView->Ask();
+}
+
 // Screen readers say a line that follows Enter by themselves, not one that follows Esc.
 void CalcWindow::CancelCalculation() {
   static constexpr char kEscape = '\x1b';
@@ -279,6 +309,8 @@ void CalcWindow::keyPressEvent(QKeyEvent* event) {
 void CalcWindow::closeEvent(QCloseEvent* event) {
   if (HelpViewer != nullptr) HelpViewer->close();
   if (Formulas != nullptr) Formulas->close();
+  if (TapeView != nullptr) TapeView->close();
+  Tape->Close();
   QWidget::closeEvent(event);
 }
 

@@ -3,7 +3,8 @@
 // The calculator window: the face picture, the keypad, the close button and the display, shaped
 // like the hand-held case. It owns the calculator and types every key into it: clicked keys,
 // characters typed whichever control has the focus, pasted text and the commands of its
-// context menu (Copy, Paste, Formula weight, Cancel calculation, Help, Close).
+// context menu (Copy, Paste, Formula weight, Tape, Cancel calculation, Help, Close). Each
+// calculation goes on the tape as it ends.
 
 #include <QMessageBox>
 #include <QWidget>
@@ -20,6 +21,9 @@ class Display;
 class DragBand;
 class FormulaDialog;
 class HelpWindow;
+class InitialsDialog;
+class TapeWindow;
+class WindowTape;
 struct ControlSpec;
 
 class CalcWindow : public QWidget {
@@ -63,6 +67,7 @@ class CalcWindow : public QWidget {
   void CopyLine();
   void PasteLine();
   void AskFormula();
+  void ShowTape();
   void CancelCalculation();
   void ShowContents();
   void CloseCalculator();
@@ -80,6 +85,12 @@ class CalcWindow : public QWidget {
   /// A window of its own, so that it stays usable while a message box holds the calculator.
   std::unique_ptr<HelpWindow> HelpViewer;
   FormulaDialog* Formulas = nullptr;  ///< made when first asked for; keeps the session's formulas
+  WindowTape* Tape;
+  TapeWindow* TapeView = nullptr;           ///< made when first asked for
+  InitialsDialog* InitialsAsker = nullptr;  ///< at the first start, where no initials were asked
+
+  /// Asks for the operator's initials where they were never asked for.
+  void AskInitialsOnce();
 };
 
 }  // namespace quorvel

@@ -135,8 +135,9 @@ class CommandsTest : public QObject {
     QFETCH(QString, control);
     const auto window = ShownWindow();
     const QStringList expected = {
-        "Copy\tCtrl+C", "Paste\tCtrl+V", "Formula weight\u2026\tF2", "Cancel calculation\tEsc",
-        "Help\tF1",     "Close\tCtrl+Q"};
+        "Copy\tCtrl+C",       "Paste\tCtrl+V",           "Formula weight\u2026\tF2",
+        "Tape\u2026\tCtrl+H", "Cancel calculation\tEsc", "Help\tF1",
+        "Close\tCtrl+Q"};
     QCOMPARE(ContextMenuOf(*Control(*window, control)), expected);
   }
 

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The window's other windows placed under a real window manager: on a private Xvfb with openbox,
 at scale factor 1 and 2, with the calculator in the centre and in each corner, the help, the
-formula dialog and an error box are opened together; no window's frame (as openbox draws it)
+formula dialog, the tape window and an error box are opened together; no window's frame (as openbox draws it)
 overlaps another's, and each is fully on the screen. Run inside a private D-Bus session.
 
     dbus-run-session -- python3 placement_under_openbox.py PROGRAM
@@ -80,7 +80,8 @@ def activate(session, window):
 
 
 def open_all(session, program, scale, where):
-    """Starts the calculator at `where`, opens the help, the formula dialog and an error box;
+    """Starts the calculator at `where`, opens the help, the formula dialog, the tape window and
+    an error box;
     returns the frames by name."""
     screen = session.screen
     size = (CALCULATOR[0] * scale, CALCULATOR[1] * scale)
@@ -97,11 +98,15 @@ def open_all(session, program, scale, where):
     formula = wait_for_window(session, "^Formula weight$")
     wait_until_settled(session, formula)
     activate(session, calculator)
+    session.xdotool("key", "ctrl+h")
+    tape = wait_for_window(session, "^Quorvel Tape$")
+    wait_until_settled(session, tape)
+    activate(session, calculator)
     session.xdotool("type", "--delay", "30", ZERO_DIVIDE)
     box = wait_for_window(session, "^Quorvel$", dialog=True)
     wait_until_settled(session, box)
     windows = {"calculator": calculator, "help": help_window, "formula dialog": formula,
-               "error box": box}
+               "tape window": tape, "error box": box}
     frames = {name: frame(session, window) for name, window in windows.items()}
     process.terminate()
     process.wait(timeout=10)

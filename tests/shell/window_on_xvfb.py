@@ -145,7 +145,7 @@ class Recorder:
 # --- The checks ------------------------------------------------------------------------------
 
 def check_start_and_typing(session, program, inserted):
-    process = session.start(program)
+    process = session.start(program, QUORVEL_TAPE=session.path("tape.sqlite"))
     app = wait_for("the program joins the AT-SPI bus", lambda: application(process),
                    START_SECONDS)
     frame = wait_for("its window appears", lambda: find(app, name="Quorvel"), START_SECONDS)
@@ -269,6 +269,39 @@ def check_formula(session, app, inserted, described):
     check(focused is not None, "the keyboard is the calculator's again")
 
 
+def check_tape(session, app):
+    session.xdotool("key", "Escape")
+    for answer in ("V", "5G", "0.1M", "58.44"):
+        session.xdotool("type", "--delay", "30", answer)
+        session.xdotool("key", "Return")
+    session.xdotool("key", "ctrl+h")
+    frame = wait_for("Ctrl+H opens the tape window", lambda: find(app, name="Quorvel Tape"), 10)
+    rows = wait_for("the tape's records", lambda: find(frame, name="Records"), 10)
+    check(rows.get_role() == Atspi.Role.LIST, f"the records are a list ({rows.get_role_name()})")
+    names = wait_for("the list has its rows",
+                     lambda: [rows.get_child_at_index(i).get_name()
+                              for i in range(rows.get_child_count())], 10)
+    check(names[-1].startswith("Record ") and names[-1].endswith(
+              ": V; WT DESIRED ? 5G; CONC DESIRED ? 0.1M; FORMULA WT ? 58.44; "
+              "result 855.5783709788ML."),
+          f"the newest row, last, reads as one sentence ({names[-1]!r})")
+    check(any(name.endswith("; abandoned.") for name in names),
+          "the calculation left with Esc is a row too")
+    tx, ty, tw, th = session.window_geometry("^Quorvel Tape$")
+    cx, cy, cw, ch = session.window_geometry("^Quorvel$")
+    check(tx + tw <= cx or cx + cw <= tx or ty + th <= cy or cy + ch <= ty,
+          f"the tape window stands beside the calculator ({tx},{ty} {tw} x {th})")
+    session.xdotool("key", "ctrl+c")
+    wait_for("Ctrl+C copies the chosen record", lambda: find(frame, name=names[-1].split(",")[0]
+                                                          + " copied."), 10)
+    check(True, "Ctrl+C copies the chosen record, and says so")
+    session.xdotool("key", "Escape")
+    wait_for("the display has the focus again",
+             lambda: (lambda node: node if node is not None
+                      and node.get_name() == "display" else None)(focused_control(app)), 10)
+    check(True, "Esc closes the tape window; the keyboard is the calculator's again")
+
+
 def check_scaled_start(session, program):
     process = session.start(program, QT_SCALE_FACTOR="2")
     deadline = time.monotonic() + START_SECONDS
@@ -296,6 +329,7 @@ def checks(session, program):
     check_primary_selection(session)
     check_help(session, app, carets)
     check_formula(session, app, inserted, described)
+    check_tape(session, app)
     check_close(session, process, "from the calculator", START_SECONDS)
     check_scaled_start(session, program)
 

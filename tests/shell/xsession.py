@@ -63,6 +63,11 @@ class Session:
         self.screen = screen
         self.work = tempfile.TemporaryDirectory(prefix="quorvel-xvfb-")
         self.runtime = private_runtime_dir()
+        # The program's settings: the initials for the tape count as asked, so that no dialog
+        # takes the keyboard at start (the tape scenario asks with settings of its own).
+        os.makedirs(self.path("config/quorvel"))
+        with open(self.path("config/quorvel/tape.conf"), "w") as settings:
+            settings.write("operator=\n")
         self.processes = []
         self.display = self.start_xvfb()
         if accessibility:

@@ -521,8 +521,9 @@ case "$scenario" in
     wait_for ' CONC DESIRED ?'
     keys C-d
     wait_gone '[Enter]'
-    keys "$modes >$work/after; echo done" Enter
-    wait_for 'done'
+    # The typed line is echoed before it runs: wait for what only its output says.
+    keys "$modes >$work/after; echo 'modes' 'written'" Enter
+    wait_for 'modes written'
     restored "$work/before" "$work/stopped"
     restored "$work/before" "$work/after"
     ;;

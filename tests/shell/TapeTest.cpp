@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: MIT
+// The window's tape: each calculation recorded, the tape window beside the calculator with a
+// row per record read as one sentence, copying, notes, the three exports, printing to a PDF,
+// clearing that asks first, switching it off, a tape that cannot be opened, and the initials
+// asked once.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "ShellTesting.h"
+#include "TapeWindow.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+constexpr const char* kPreparation = "v\n5g\n0.1m\n58.44\n";
+
+QString ReadAll(const QString& path) {
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  return QString::fromUtf8(file.readAll());
+}
+
+QStringList RowTexts(const QDialog& tape) {
+  const auto* rows = Find<QListWidget>(tape, "TapeRecords");
+  QStringList texts;
+  for (int i = 0; i < rows->count(); ++i) texts << rows->item(i)->text();
+  return texts;
+}
+
+}  // namespace
+
+class TapeTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Each test has a tape and settings of its own; the initials count as asked unless a test
+  // says otherwise.
+  std::unique_ptr<QTemporaryDir> Folder;
+
+  void UseFolder(bool initialsAsked = true) {
+    QVERIFY(Folder->isValid());
+    qputenv("QUORVEL_TAPE", Folder->filePath(QStringLiteral("tape.sqlite")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", Folder->filePath(QStringLiteral("config")).toUtf8());
+    if (initialsAsked) {
+      QDir(Folder->path()).mkpath(QStringLiteral("config/quorvel"));
+      QFile settings(Folder->filePath(QStringLiteral("config/quorvel/tape.conf")));
+      QVERIFY(settings.open(QIODevice::WriteOnly));
+      settings.write("operator=\n");
+    }
+  }
+
+  static TapeWindow* OpenTape(const QWidget& window) {
+    QTest::keyClick(window.windowHandle(), Qt::Key_H, Qt::ControlModifier);
+    auto* tape = TopLevel<TapeWindow>("TapeWindow");
+    if (tape == nullptr || !QTest::qWaitForWindowActive(tape)) return nullptr;
+    return tape;
+  }
+
+ private slots:
+  void initTestCase() { SetUpApplication(); }
+  void init() { Folder = std::make_unique<QTemporaryDir>(); }
+  void cleanup() { Folder.reset(); }
+
+  void ACalculationIsARowBesideTheCalculator() {
+    UseFolder();
+    const auto window = ShownWindow();
+    Type(*window, kPreparation);
+    TapeWindow* tape = OpenTape(*window);
+    QVERIFY(tape != nullptr);
+    const QStringList rows = RowTexts(*tape);
+    QCOMPARE(rows.size(), 1);
+    QVERIFY2(rows[0].startsWith(QStringLiteral("Record 1, ")), qPrintable(rows[0]));
+    QVERIFY2(rows[0].endsWith(QStringLiteral(": V; WT DESIRED ? 5G; CONC DESIRED ? 0.1M; FORMULA "
+                                             "WT ? 58.44; result 855.5783709788ML.")),
+             qPrintable(rows[0]));
+    // A screen reader reads the row as that one sentence.
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(Find<QListWidget>(*tape, "TapeRecords"));
+    QVERIFY(list != nullptr && list->childCount() == 1);
+    QCOMPARE(list->child(0)->text(QAccessible::Name), rows[0]);
+    QVERIFY(!tape->frameGeometry().intersects(window->frameGeometry()));
+    // The newest record is chosen; Ctrl+C copies it as text.
+    QTest::keyClick(Find<QListWidget>(*tape, "TapeRecords"), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(QStringLiteral("FORMULA WT ?  58.44  = 58.44 g/mol\n")),
+             qPrintable(copied));
+  }
+
+  void ANoteIsANewRecordThatReplacesTheOld() {
+    UseFolder();
+    const auto window = ShownWindow();
+    Type(*window, kPreparation);
+    TapeWindow* tape = OpenTape(*window);
+    QVERIFY(tape != nullptr);
+    Find<QLineEdit>(*tape, "TapeNote")->setText(QStringLiteral("NaCl, lot 7"));
+    QTest::mouseClick(Find<QPushButton>(*tape, "TapeAddNote"), Qt::LeftButton);
+    const QStringList rows = RowTexts(*tape);
+    QCOMPARE(rows.size(), 2);
+    QVERIFY2(rows[1].endsWith(QStringLiteral("Note: NaCl, lot 7 Replaces record 1.")),
+             qPrintable(rows[1]));
+    QCOMPARE(Find<QLabel>(*tape, "TapeSaid")->text(),
+             QStringLiteral("Note added: record 2 replaces record 1."));
+  }
+
+  void ExportsAndPrints() {
+    UseFolder();
+    const auto window = ShownWindow();
+    Type(*window, kPreparation);
+    TapeWindow* tape = OpenTape(*window);
+    QVERIFY(tape != nullptr);
+    const QString csv = Folder->filePath(QStringLiteral("tape.csv"));
+    QVERIFY(tape->ExportTo(csv, tape::Format::Csv));
+    QVERIFY(ReadAll(csv).startsWith(QStringLiteral("seq,time,utc,")));
+    const QString jsonl = Folder->filePath(QStringLiteral("tape.jsonl"));
+    QVERIFY(tape->ExportTo(jsonl, tape::Format::JsonLines));
+    const QJsonObject record =
+        QJsonDocument::fromJson(ReadAll(jsonl).split(QLatin1Char('\n')).front().toUtf8()).object();
+    QCOMPARE(record.value(QStringLiteral("face")).toString(), QStringLiteral("window"));
+    QCOMPARE(record.value(QStringLiteral("program")).toString(), QStringLiteral("quorvel"));
+    const QString markdown = Folder->filePath(QStringLiteral("tape.md"));
+    QVERIFY(tape->ExportTo(markdown, tape::Format::Markdown));
+    QVERIFY(ReadAll(markdown).contains(QStringLiteral("Checked by: ____ Date: ____")));
+    QVERIFY(!tape->ExportTo(Folder->filePath(QStringLiteral("no/such/folder/tape.csv")),
+                            tape::Format::Csv));
+    QVERIFY(
+        Find<QLabel>(*tape, "TapeSaid")->text().startsWith(QStringLiteral("The tape could not")));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = Folder->filePath(QStringLiteral("tape.pdf"));
+    printer.setOutputFileName(pdf);
+    tape->PrintTo(printer);
+    QFile printed(pdf);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QVERIFY(printed.read(5) == "%PDF-");
+    QVERIFY(printed.size() > 1000);
+  }
+
+  void ClearingAsksFirstAndLeavesOneRecord() {
+    UseFolder();
+    const auto window = ShownWindow();
+    Type(*window, kPreparation);
+    Type(*window, "\n");
+    Type(*window, kPreparation);
+    TapeWindow* tape = OpenTape(*window);
+    QVERIFY(tape != nullptr);
+    QCOMPARE(RowTexts(*tape).size(), 2);
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+      QTest::mouseClick(Find<QPushButton>(*tape, "TapeClear"), Qt::LeftButton);
+      auto* question = tape->findChild<QMessageBox*>(QStringLiteral("TapeClearQuestion"));
+      QVERIFY(question != nullptr && question->isVisible());
+      QVERIFY(question->text().contains(QStringLiteral("by whom and when")));
+      QTest::mouseClick(question->button(answer), Qt::LeftButton);
+      QTRY_VERIFY(tape->findChild<QMessageBox*>(QStringLiteral("TapeClearQuestion")) == nullptr);
+    }
+    const QStringList rows = RowTexts(*tape);
+    QCOMPARE(rows.size(), 1);
+    QVERIFY2(rows[0].startsWith(QStringLiteral("Record 3, ")) &&
+                 rows[0].endsWith(QStringLiteral(": The tape was cleared.")),
+             qPrintable(rows[0]));
+  }
+
+  void SwitchedOffRecordsNothing() {
+    UseFolder();
+    const auto window = ShownWindow();
+    TapeWindow* tape = OpenTape(*window);
+    QVERIFY(tape != nullptr);
+    auto* recording = Find<QCheckBox>(*tape, "TapeRecording");
+    QVERIFY(recording->isChecked());
+    recording->click();
+    QVERIFY(ReadAll(Folder->filePath(QStringLiteral("config/quorvel/tape.conf")))
+                .contains(QStringLiteral("window-tape=off")));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Type(*window, kPreparation);
+    QCOMPARE(DisplayText(*window), QStringLiteral(" 855.5783709788ML"));
+    recording->click();
+    QCOMPARE(RowTexts(*tape).size(), 0);
+  }
+
+  void ATapeThatCannotBeOpenedIsSaidOnce() {
+    UseFolder();
+    QFile corrupt(Folder->filePath(QStringLiteral("tape.sqlite")));
+    QVERIFY(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write("someone's notes, not a tape");
+    corrupt.close();
+    const auto window = ShownWindow();
+    QMessageBox* notice = nullptr;
+    QTRY_VERIFY((notice = TopLevel<QMessageBox>("NoticeBox")) != nullptr);
+    QVERIFY2(notice->text().startsWith(QStringLiteral("The tape is off: cannot open ")) &&
+                 notice->text().contains(QStringLiteral("file is not a database")),
+             qPrintable(notice->text()));
+    QTest::keyClick(notice, Qt::Key_Return);
+    QTRY_VERIFY(TopLevel<QMessageBox>("NoticeBox") == nullptr);
+    Type(*window, kPreparation);
+    QCOMPARE(DisplayText(*window), QStringLiteral(" 855.5783709788ML"));
+    QTest::qWait(50);
+    QVERIFY(TopLevel<QMessageBox>("NoticeBox") == nullptr);  // once
+    QCOMPARE(ReadAll(corrupt.fileName()), QStringLiteral("someone's notes, not a tape"));
+  }
+
+  void InitialsAreAskedOnceAtTheFirstStart() {
+    UseFolder(false);
+    {
+      const auto window = ShownWindow();
+      QDialog* asked = nullptr;
+      QTRY_VERIFY((asked = TopLevel<QDialog>("InitialsDialog")) != nullptr);
+      QVERIFY(!asked->frameGeometry().intersects(window->frameGeometry()));
+      Find<QLineEdit>(*asked, "InitialsText")->setText(QStringLiteral(" AB "));
+      QTest::keyClick(Find<QLineEdit>(*asked, "InitialsText"), Qt::Key_Return);
+      QTRY_VERIFY(!asked->isVisible());
+      window->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(window.get()));
+      Type(*window, kPreparation);
+    }
+    QVERIFY(ReadAll(Folder->filePath(QStringLiteral("config/quorvel/tape.conf")))
+                .contains(QStringLiteral("operator=AB\n")));
+    const auto window = ShownWindow();
+    QTest::qWait(50);
+    QVERIFY(TopLevel<QDialog>("InitialsDialog") == nullptr);
+    TapeWindow* tape = OpenTape(*window);
+    QVERIFY(tape != nullptr);
+    QVERIFY2(RowTexts(*tape).front().contains(QStringLiteral(", AB: V;")),
+             qPrintable(RowTexts(*tape).front()));
+  }
+};
+
+QTEST_MAIN(TapeTest)
+#include "TapeTest.moc"
