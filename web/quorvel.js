@@ -170,8 +170,10 @@ const HISTORY_SIZE = 10;
 /** The formula dialog: a line for a formula, its weight and composition (or why it is none) as
  *  one types, and "Type it", which has `typeWeight` type the weight of the formula weighed last
  *  (the line's) in place of the answer. `weigh` is the core's (it gives nothing while the core
- *  loads); `place` puts the open dialog where it leaves the display in view. */
-function formulaDialog({ weigh, typeWeight, place }) {
+ *  loads); `place` puts the open dialog where it leaves the display in view; `closed` gives the
+ *  focus back, at once when the dialog's own buttons close it (the browser would first hand it
+ *  to the button that opened the dialog, where a key typed at once would land). */
+function formulaDialog({ weigh, typeWeight, place, closed }) {
   const byId = (id) => document.getElementById(id);
   const dialog = byId('formula-dialog');
   const line = byId('formula-text');
@@ -231,10 +233,17 @@ function formulaDialog({ weigh, typeWeight, place }) {
     if (!result?.ok) return;
     remember(line.value);
     dialog.close();
+    closed();
     typeWeight();
   });
-  byId('formula-cancel').addEventListener('click', () => dialog.close());
-  dialog.addEventListener('close', () => clearTimeout(speaking));
+  byId('formula-cancel').addEventListener('click', () => {
+    dialog.close();
+    closed();
+  });
+  dialog.addEventListener('close', () => {
+    clearTimeout(speaking);
+    closed(); // also after Esc
+  });
 
   return {
     dialog,
@@ -314,6 +323,7 @@ function startPage() {
       if (core) shown(core.typeWeight());
     },
     place: placeBelowFace,
+    closed: () => display.focus(),
   });
   const inDialog = (node) => node instanceof Node && formula.dialog.contains(node);
 
@@ -475,7 +485,6 @@ function startPage() {
   byId('formula-open').addEventListener('click', () => formula.open());
   errorDialog.addEventListener('keydown', keepErrorOpen);
   errorDialog.addEventListener('close', () => display.focus());
-  formula.dialog.addEventListener('close', () => display.focus());
 
   const typing = keyboardField(byId('typing'), type);
   const updates = updateNotice({ atRest: () => !core || core.display === mainPrompt });

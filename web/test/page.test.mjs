@@ -208,7 +208,7 @@ describe('the face', () => {
     assert.equal(await page.getByRole('button', { name: 'Help', exact: true }).count(), 0);
   });
 
-  test("the phone's keyboard types through the same keys: comma, Backspace, Enter", async (t) => {
+  test("the phone's keyboard types through the same keys: comma, µ, Backspace, Enter", async (t) => {
     const page = await open(t, { width: 360, height: 740, ...PHONE });
     const field = page.getByRole('textbox', { name: "Type with the phone's keyboard" });
     await field.tap();
@@ -217,16 +217,20 @@ describe('the face', () => {
     await page.keyboard.insertText('v');
     await page.keyboard.press('Enter');
     assert.equal(await display(page), ' WT DESIRED ?');
-    await page.keyboard.insertText('5,5gx');
-    await page.keyboard.press('Backspace');
-    assert.equal(await display(page), ' 5.5G');
+    await page.keyboard.insertText('5,5µgx');
+    // A phone's Backspace: no key named, only the wish to delete.
+    await field.evaluate((input) => {
+      const erase = { inputType: 'deleteContentBackward', bubbles: true, cancelable: true };
+      input.dispatchEvent(new InputEvent('beforeinput', erase));
+    });
+    assert.equal(await display(page), ' 5.5UG');
     assert.equal(await field.inputValue(), '', 'the field stays empty');
     await page.keyboard.press('Enter');
     assert.equal(await display(page), ' CONC DESIRED ?');
     await keyButton(page, '1').tap();
     assert.equal(await focused(page), 'typing', 'a tapped key leaves the keyboard up');
     await page.keyboard.type('m\n58.44\n');
-    assert.equal(await display(page), ' 94.1136208077ML');
+    assert.equal(await display(page), ' 0.0941136208UL');
   });
 });
 
