@@ -65,7 +65,8 @@ screenshot: build web web-deps
 	  '$(KEYS)'
 	@cd web && node screenshot.mjs ../build/quorvel-phone.png '$(KEYS)'
 
-# The key-handler and formula fuzzers for FUZZ_SECONDS in all, half each (clang, sanitizers);
+# The key-handler, formula and tape-record fuzzers for FUZZ_SECONDS in all, a third each (clang,
+# sanitizers);
 # prints executions and exec/s of each.
 FUZZ_SECONDS ?= 60
 fuzz: deps
