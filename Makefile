@@ -66,8 +66,7 @@ screenshot: build web web-deps
 	@cd web && node screenshot.mjs ../build/quorvel-phone.png '$(KEYS)'
 
 # The key-handler, formula and tape-record fuzzers for FUZZ_SECONDS in all, a third each (clang,
-# sanitizers);
-# prints executions and exec/s of each.
+# sanitizers); prints executions and exec/s of each.
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
