@@ -508,7 +508,8 @@ describe('the formula dialog', () => {
     assert.deepEqual(history, ['NaCl', 'KCl'], 'the last first, each once');
     await dialogOf(page).getByRole('button', { name: 'Cancel' }).click();
     await dialogOf(page).waitFor({ state: 'hidden' });
-    assert.equal(await focused(page), 'display');
+    // The dialog's close event, which gives the display the focus, comes a task after it hides.
+    await page.waitForFunction(() => document.activeElement?.id === 'display');
     assert.equal(await display(page), ' FORMULA WT ?');
   });
 
