@@ -419,10 +419,10 @@ export function tapePanel({ getTape, close }) {
     await show();
     say(`Note added: record ${chosenRecord().seq} replaces record ${record.seq}.`);
   });
-  for (const [format, spec] of Object.entries(FORMATS)) {
+  for (const [format, file] of Object.entries(FORMATS)) {
     byId(`tape-${format}`).addEventListener('click', async () => {
       const tape = getTape();
-      if (tape) download(await tape.text(format), spec);
+      if (tape) download(await tape.text(format), file);
     });
   }
   byId('tape-clear').addEventListener('click', async () => {
