@@ -65,8 +65,8 @@ screenshot: build web web-deps
 	  '$(KEYS)'
 	@cd web && node screenshot.mjs ../build/quorvel-phone.png '$(KEYS)'
 
-# The key-handler and formula fuzzers for FUZZ_SECONDS in all, half each (clang, sanitizers);
-# prints executions and exec/s of each.
+# The key-handler, formula and tape-record fuzzers for FUZZ_SECONDS in all, a third each (clang,
+# sanitizers); prints executions and exec/s of each.
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
@@ -102,9 +102,10 @@ WEB_TESTS = cd web && node --test test/*.test.mjs
 web-test: build web web-deps
 	@$(WEB_TESTS)
 
-# From navigation to a usable calculator in headless Chromium, and the site's size gzipped.
+# From navigation to a usable calculator in headless Chromium, and the site's size gzipped; the
+# tape of 10,000 records opened.
 bench-web: web web-deps
-	@cd web && node bench/time-to-usable.mjs
+	@cd web && node bench/time-to-usable.mjs && node bench/tape-open.mjs
 
 # The Debian packages quorvel-term and quorvel in build/packages/.
 package: build

@@ -39,7 +39,7 @@ def one_run(program):
 def measure(session, reader, program):
     mark = reader.mark()
     process = session.start(program)
-    reader.wait_for(["Quorvel frame", "display text", " FIND V,W,DIL,CNC"], mark, 60)
+    reader.wait_for(["Quorvel frame", " FIND V,W,DIL,CNC"], mark, 60)
     time.sleep(1.0)  # let start-up speech and events settle
     mark, events = reader.mark(), events_so_far(reader)
     pressed = time.time()
@@ -47,7 +47,7 @@ def measure(session, reader, program):
     title, first_line = reader.wait_for(["Quorvel Help frame", "Contents"], mark, 60)
     time.sleep(2.0)  # the rest of the flood, if any
     received = events_so_far(reader) - events
-    session.xdotool("key", "ctrl+q")
+    process.terminate()
     process.wait(timeout=30)
     return title.when - pressed, first_line.when - pressed, received
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the fuzzers for a bounded time: run.sh [seconds] (default 60 in all), shared evenly between
-# the key-handler fuzzer and the formula fuzzer.
+# Runs the fuzzers for a bounded time: run.sh [seconds] (default 60 in all), shared between the
+# key-handler fuzzer, the formula fuzzer and the tape's record fuzzer (a third each).
 # Each works on a copy of its committed seeds under build-fuzz, so what it adds stays out of the
 # repository; findings go to build-fuzz/fuzz-artifacts. Key inputs are capped at 256 keys: room
 # for several calculations in a row, while longer ones only slow the search, since the entry
@@ -36,8 +36,11 @@ fuzz() {
 }
 
 # libFuzzer takes 0 seconds as no limit: each gets at least one.
-keys_seconds=$(((seconds + 1) / 2 > 0 ? (seconds + 1) / 2 : 1))
-formula_seconds=$((seconds - keys_seconds > 0 ? seconds - keys_seconds : 1))
+keys_seconds=$(((seconds + 2) / 3 > 0 ? (seconds + 2) / 3 : 1))
+formula_seconds=$(((seconds - keys_seconds + 1) / 2 > 0 ? (seconds - keys_seconds + 1) / 2 : 1))
+record_seconds=$((seconds - keys_seconds - formula_seconds > 0 ? \
+  seconds - keys_seconds - formula_seconds : 1))
 fuzz keys "$root/fuzz/corpus" "$root/fuzz/quorvel.dict" "$keys_seconds" -max_len=256
 fuzz formula "$root/fuzz/formula-corpus" "$root/fuzz/formula.dict" "$formula_seconds" \
   -max_len=10240 -timeout=1
+fuzz record "$root/fuzz/record-corpus" "$root/fuzz/record.dict" "$record_seconds" -max_len=4096

@@ -15,11 +15,13 @@ inline constexpr std::string_view kStillWaiting = " is still waiting for an answ
 /// What the formula line shows while it is empty.
 inline constexpr std::string_view kFormulaExample = "Type a formula, such as NaCl or CuSO4·5H2O.";
 
-/// The terminal's hints under the face: the keys that start over, help, weigh a formula and
-/// leave, in the longest wording that fits; down to 40 columns every one is named.
-inline constexpr std::array<std::string_view, 6> kFaceKeyHints = {
-    "Esc: start over  F1: help  F2: formula weight  Ctrl-D or F10: quit",
-    "Esc: start over  F1: help  F2: formula  F10: quit",
+/// The terminal's hints under the face: the keys that start over, help, weigh a formula, show
+/// the tape and leave, in the longest wording that fits; down to 40 columns all but the tape's
+/// are named.
+inline constexpr std::array<std::string_view, 7> kFaceKeyHints = {
+    "Esc: start over  F1: help  F2: formula weight  F3: tape  F10: quit",
+    "Esc: start over  F1: help  F2: formula  F3: tape  F10: quit",
+    "Esc: clear  F1: help  F2: formula  F3: tape  F10: quit",
     "Esc: clear  F1: help  F2: formula  F10: quit",
     "Esc:clear  F1:help  F2:formula  F10:quit",
     "Esc: clear  F1: help  F10: quit",

@@ -17,6 +17,9 @@ inline constexpr std::string_view kStatusOk = "ok";
 inline constexpr std::string_view kStatusError = "error";
 inline constexpr std::string_view kStatusAbandoned = "abandoned";
 
+/// The note of the record that a clearing leaves.
+inline constexpr std::string_view kClearedNote = "The tape was cleared.";
+
 /// The `prev` of the first record: no record before it.
 inline constexpr std::string_view kNoPrev =
     "0000000000000000000000000000000000000000000000000000000000000000";

@@ -61,7 +61,7 @@ bool Tape::Clear() {
   Record cleared;
   Sign(cleared);
   cleared.Status = kStatusOk;
-  cleared.Note = "The tape was cleared.";
+  cleared.Note = kClearedNote;
   std::string why;
   if (!Records->Clear(cleared, why)) {
     GoOff("cannot clear " + File + ": " + why);

@@ -3,7 +3,10 @@
 // the tests use it alike. In a page, the rest connects the face to it as the window does: typed
 // characters and the face's keys go to the calculator, the display shows its line and announces
 // each answer, errors open a dialog, F1 or "?" Enter opens the help, and F2 or the "Formula
-// weight…" button weighs a chemical formula and types its weight.
+// weight…" button weighs a chemical formula and types its weight; each calculation goes on the
+// tape (tape.js), which the "Tape" button shows.
+
+import { TapeMaker, WebTape, operatorInitials, recording, tapePanel } from './tape.js';
 
 const ENTER = 13;
 const BACKSPACE = 8;
@@ -315,7 +318,10 @@ function startPage() {
   const formula = formulaDialog({
     weigh: (text) => core?.formula(text),
     typeWeight() {
-      if (core) shown(core.typeWeight());
+      if (!core) return;
+      const faulted = core.typeWeight();
+      record(0);
+      shown(faulted);
     },
     place: placeBelowFace,
     returnTo: display,
@@ -323,6 +329,24 @@ function startPage() {
   const inDialog = (node) => node instanceof Node && formula.dialog.contains(node);
 
   let core = null;
+  let tape = null;
+  const tapeView = tapePanel({ getTape: () => tape, close: () => display.focus() });
+  // The tape panel and the question for the initials take their own keys.
+  const inTape = (node) =>
+    node instanceof Node && (tapeView.panel.contains(node) || byId('initials-form').contains(node));
+
+  /** After a key typed into the core: the calculation it ended goes on the tape. */
+  function record(code) {
+    const draft = tape?.maker.observe(code);
+    if (draft && recording()) tape.add(draft);
+  }
+
+  function tapeOff(notice) {
+    const shownNotice = byId('tape-notice');
+    shownNotice.textContent = notice;
+    shownNotice.hidden = false;
+    tapeView.say(notice);
+  }
   const early = []; // keys typed before the core had loaded
 
   const inHelp = (node) => node instanceof Node && helpPanel.contains(node);
@@ -343,7 +367,9 @@ function startPage() {
       early.push(code);
       return;
     }
-    shown(core.press(code), code === ENTER || code === ESCAPE);
+    const faulted = core.press(code);
+    record(code);
+    shown(faulted, code === ENTER || code === ESCAPE);
   }
 
   /** After the core was typed into: its line, its error, the answer or main prompt heard (when
@@ -426,6 +452,14 @@ function startPage() {
       formula.open();
       return;
     }
+    if (inTape(event.target)) {
+      if (event.key === 'Escape' && tapeView.panel.contains(event.target)) {
+        event.preventDefault();
+        tapeView.close();
+        display.focus();
+      }
+      return;
+    }
     if (inHelp(event.target)) {
       if (event.key === 'Escape') {
         event.preventDefault();
@@ -451,13 +485,14 @@ function startPage() {
 
   // Ctrl+C and Ctrl+V arrive as clipboard events; in the help they keep their usual meaning.
   document.addEventListener('copy', (event) => {
-    if (inDialog(document.activeElement)) return;
+    if (inDialog(document.activeElement) || inTape(document.activeElement)) return;
     if (inHelp(document.activeElement) || inHelp(getSelection()?.anchorNode)) return;
     event.preventDefault();
     event.clipboardData.setData('text/plain', copiedLine(display.textContent));
   });
   document.addEventListener('paste', (event) => {
     if (inHelp(document.activeElement) || inDialog(document.activeElement)) return;
+    if (inTape(document.activeElement)) return;
     event.preventDefault();
     typeKeys(event.clipboardData.getData('text/plain'));
   });
@@ -478,6 +513,9 @@ function startPage() {
   byId('help-open').addEventListener('click', openHelp);
   byId('help-close').addEventListener('click', closeHelp);
   byId('formula-open').addEventListener('click', () => formula.open());
+  byId('tape-open').addEventListener('click', () => tapeView.open());
+  // Leaving the page abandons a calculation under way, as closing the window does.
+  addEventListener('pagehide', () => tape?.add(tape.maker.close()));
   errorDialog.addEventListener('keydown', keepErrorOpen);
   errorDialog.addEventListener('close', () => display.focus());
 
@@ -493,6 +531,13 @@ function startPage() {
   Core.load(fetch(new URL('quorvel.wasm', import.meta.url))).then(
     (loaded) => {
       core = loaded;
+      tape = new WebTape({
+        maker: new TapeMaker(core),
+        operator: operatorInitials,
+        onChange: () => tapeView.changed(),
+        onOff: tapeOff,
+      });
+      tape.open();
       mainPrompt = core.display;
       show(core.display);
       face.removeAttribute('aria-busy');

@@ -69,9 +69,18 @@ def act(session, actions):
         time.sleep(KEY_PAUSE_SECONDS)
 
 
+def without_leak_check():
+    """In the sanitizer build: the program's environment without the leak check. Qt's AT-SPI
+    bridge keeps a copy of each key event until the screen reader answers for it, and loses the
+    copies of the answers that come too late; Orca, busy speaking, is often late. The other
+    window tests run the same code with the leak check, without Orca."""
+    options = os.environ.get("ASAN_OPTIONS")
+    return {"ASAN_OPTIONS": options + ":detect_leaks=0"} if options else {}
+
+
 def check_start(session, reader, program):
     mark = reader.mark()
-    process = session.start(program)
+    process = session.start(program, **without_leak_check())
     reader.wait_for(["Quorvel frame", "display text", MAIN_PROMPT], mark, START_SECONDS)
     check(True, "at start: the window, the display and its line")
     return process

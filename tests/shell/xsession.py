@@ -3,7 +3,9 @@
 switched on (as a screen reader switches it on), optionally a window manager, the processes
 started on it, and xdotool. Run inside a private D-Bus session (dbus-run-session)."""
 
+import atexit
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -35,14 +37,32 @@ def check_close(session, process, where, seconds):
     check(status == 0, f"Ctrl+Q {where} ends the program (status {status})")
 
 
+_runtime = None
+
+
+def private_runtime_dir():
+    """XDG_RUNTIME_DIR of this D-Bus session, for the processes it starts on demand as well (the
+    accessibility bus puts its socket there). Without one, every session's accessibility bus
+    uses the same socket in the home folder, and a test run that ends removes another's."""
+    global _runtime
+    if _runtime is None:
+        _runtime = tempfile.mkdtemp(prefix="quorvel-runtime-")
+        atexit.register(shutil.rmtree, _runtime, True)
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                      "UpdateActivationEnvironment",
+                      GLib.Variant("(a{ss})", ({"XDG_RUNTIME_DIR": _runtime},)),
+                      None, Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None)
+    return _runtime
+
+
 class Session:
     """Xvfb of `screen` pixels and the processes started on it, all ended by close()."""
 
     def __init__(self, screen=(1280, 1024), accessibility=True):
         self.screen = screen
         self.work = tempfile.TemporaryDirectory(prefix="quorvel-xvfb-")
-        self.runtime = os.path.join(self.work.name, "runtime")
-        os.mkdir(self.runtime, 0o700)
+        self.runtime = private_runtime_dir()
         # The program's settings: the initials for the tape count as asked, so that no dialog
         # takes the keyboard at start (the tape scenario asks with settings of its own).
         os.makedirs(self.path("config/quorvel"))
