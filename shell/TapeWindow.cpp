@@ -164,7 +164,8 @@ void TapeWindow::Reload() {
         return true;
       },
       why);
-  if (!read) Say(tr("The tape cannot be read: %1").arg(Utf8(why)));
+  // A message that the tape was off or unreadable holds no more once it has been read.
+  Say(read ? QString() : tr("The tape cannot be read: %1").arg(Utf8(why)));
   Rows->setCurrentRow(Rows->count() - 1);
   Rows->scrollToBottom();
 }

@@ -183,12 +183,15 @@ class TapeTest : public QObject {
     recording->click();
     QVERIFY(ReadAll(Folder->filePath(QStringLiteral("config/quorvel/tape.conf")))
                 .contains(QStringLiteral("window-tape=off")));
+    const auto* said = Find<QLabel>(*tape, "TapeSaid");
+    QVERIFY2(said->text().startsWith(QStringLiteral("The tape is off")), qPrintable(said->text()));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     Type(*window, kPreparation);
     QCOMPARE(DisplayText(*window), QStringLiteral(" 855.5783709788ML"));
     recording->click();
     QCOMPARE(RowTexts(*tape).size(), 0);
+    QCOMPARE(said->text(), QString());  // on again: no longer said to be off
   }
 
   void ATapeThatCannotBeOpenedIsSaidOnce() {
