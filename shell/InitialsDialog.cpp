@@ -50,10 +50,11 @@ InitialsDialog::InitialsDialog(QWidget* owner, WindowTape& tape)
     Tape.SetInitials(Line->text());
     accept();
   });
-  // Skipping is an answer too: the initials are not asked for again.
-  connect(buttons, &QDialogButtonBox::rejected, this, [this] {
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // Skipping is an answer too, by the button, Esc or the window's close button alike: the
+  // initials are not asked for again.
+  connect(this, &QDialog::rejected, this, [this] {
     if (!Tape.InitialsAsked()) Tape.SetInitials({});
-    reject();
   });
 }
 

@@ -16,6 +16,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <array>
+#include <functional>
+#include <utility>
 
 #include "ShellTesting.h"
 #include "TapeWindow.h"
@@ -238,6 +241,33 @@ class TapeTest : public QObject {
     QVERIFY(tape != nullptr);
     QVERIFY2(RowTexts(*tape).front().contains(QStringLiteral(", AB: V;")),
              qPrintable(RowTexts(*tape).front()));
+  }
+
+  void SkippingByEscOrTheButtonGivesNoneAndIsNotAskedAgain() {
+    const std::array<std::pair<const char*, std::function<void(QDialog&)>>, 2> ways = {{
+        {"Esc", [](QDialog& asked) { QTest::keyClick(&asked, Qt::Key_Escape); }},
+        {"Skip",
+         [](QDialog& asked) {
+           QTest::mouseClick(Find<QPushButton>(asked, "InitialsSkip"), Qt::LeftButton);
+         }},
+    }};
+    for (const auto& [way, skip] : ways) {
+      Folder = std::make_unique<QTemporaryDir>();
+      UseFolder(false);
+      {
+        const auto window = ShownWindow();
+        QDialog* asked = nullptr;
+        QTRY_VERIFY((asked = TopLevel<QDialog>("InitialsDialog")) != nullptr);
+        skip(*asked);
+        QTRY_VERIFY(!asked->isVisible());
+      }
+      QVERIFY2(ReadAll(Folder->filePath(QStringLiteral("config/quorvel/tape.conf")))
+                   .contains(QStringLiteral("operator=\n")),
+               way);
+      const auto window = ShownWindow();
+      QTest::qWait(50);
+      QVERIFY2(TopLevel<QDialog>("InitialsDialog") == nullptr, way);
+    }
   }
 };
 
