@@ -75,8 +75,9 @@ TapeWindow::TapeWindow(QWidget* owner, WindowTape& tape)
   setWindowModality(Qt::NonModal);
   Rows->setObjectName(QStringLiteral("TapeRecords"));
   Rows->setAccessibleName(tr("Records"));
-  Rows->setUniformItemSizes(true);
-  Rows->setWordWrap(false);
+  // Each row whole, on as many lines as its sentence takes: the result ends it, and a row cut
+  // to one line (or to the width of the first, all rows being given one size) would hide it.
+  Rows->setWordWrap(true);
   Note->setObjectName(QStringLiteral("TapeNote"));
   Note->setAccessibleName(tr("Note for the chosen record"));
   Note->setPlaceholderText(tr("reagent, lot"));

@@ -102,6 +102,27 @@ class TapeTest : public QObject {
              qPrintable(copied));
   }
 
+  // A short row first (an abandoned calculation), then a long one: the long one is not cut to
+  // the short one's size nor to one line, so its result is in view.
+  void ALongRowIsShownWholeOnSeveralLines() {
+    UseFolder();
+    const auto window = ShownWindow();
+    Type(*window, "v\n");
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    Type(*window, kPreparation);
+    TapeWindow* tape = OpenTape(*window);
+    QVERIFY(tape != nullptr);
+    const auto* rows = Find<QListWidget>(*tape, "TapeRecords");
+    QCOMPARE(rows->count(), 2);
+    const QRect shortRow = rows->visualItemRect(rows->item(0));
+    const QRect longRow = rows->visualItemRect(rows->item(1));
+    QVERIFY2(
+        longRow.height() >= 2 * shortRow.height(),
+        qPrintable(
+            QStringLiteral("%1 px, one line %2 px").arg(longRow.height()).arg(shortRow.height())));
+    QVERIFY(longRow.right() <= rows->viewport()->rect().right());
+  }
+
   void ANoteIsANewRecordThatReplacesTheOld() {
     UseFolder();
     const auto window = ShownWindow();
