@@ -239,6 +239,21 @@ db.commit()`,
     assert.ok(await page.isHidden('#tape-panel'));
   });
 
+  for (const [width, height] of [[360, 740], [320, 568], [740, 360]]) {
+    test(`at ${width} x ${height} on a touch screen every control of the panel can be reached`, async (t) => {
+      const page = await open(t, { width, height, hasTouch: true, isMobile: true });
+      await page.tap('#tape-open');
+      await page.waitForSelector('#tape-panel:not([hidden])');
+      const outOfReach = [];
+      for (const control of await page.locator('#tape-panel :is(button, input)').all()) {
+        await control.scrollIntoViewIfNeeded();
+        const { y, height: tall } = await control.boundingBox();
+        if (y < 0 || y + tall > height) outOfReach.push(await control.evaluate((c) => c.id || c.textContent));
+      }
+      assert.deepEqual(outOfReach, []);
+    });
+  }
+
   test('axe-core finds nothing in the open panel', async (t) => {
     const page = await open(t, { firstVisit: true });
     await typeAnswers(page, PREPARATION);
