@@ -428,7 +428,10 @@ function startPage() {
     return helpLoaded;
   }
 
+  // The help and the tape take turns beside the calculator: side by side they would leave it no
+  // room.
   async function openHelp() {
+    tapeView.close();
     helpPanel.hidden = false;
     helpText.focus();
     await loadHelp();
@@ -452,14 +455,6 @@ function startPage() {
       formula.open();
       return;
     }
-    if (inTape(event.target)) {
-      if (event.key === 'Escape' && tapeView.panel.contains(event.target)) {
-        event.preventDefault();
-        tapeView.close();
-        display.focus();
-      }
-      return;
-    }
     if (inHelp(event.target)) {
       if (event.key === 'Escape') {
         event.preventDefault();
@@ -469,6 +464,14 @@ function startPage() {
     }
     if (event.key === 'F1') {
       openHelp();
+      return;
+    }
+    if (inTape(event.target)) {
+      if (event.key === 'Escape' && tapeView.panel.contains(event.target)) {
+        event.preventDefault();
+        tapeView.close();
+        display.focus();
+      }
       return;
     }
     // Enter and Space press a focused button ("Formula weight…", "Help"), never the calculator's.
@@ -513,7 +516,10 @@ function startPage() {
   byId('help-open').addEventListener('click', openHelp);
   byId('help-close').addEventListener('click', closeHelp);
   byId('formula-open').addEventListener('click', () => formula.open());
-  byId('tape-open').addEventListener('click', () => tapeView.open());
+  byId('tape-open').addEventListener('click', () => {
+    helpPanel.hidden = true;
+    tapeView.open();
+  });
   // Leaving the page abandons a calculation under way, as closing the window does.
   addEventListener('pagehide', () => tape?.add(tape.maker.close()));
   errorDialog.addEventListener('keydown', keepErrorOpen);

@@ -105,6 +105,27 @@ describe('the tape', () => {
     assert.deepEqual(page.errors, []);
   });
 
+  test('the tape and the help take turns beside the calculator, which stays in view', async (t) => {
+    const page = await open(t);
+    const faceInView = () =>
+      page.evaluate(() => {
+        const face = document.getElementById('face').getBoundingClientRect();
+        const wide = document.documentElement.scrollWidth;
+        return face.left >= 0 && face.right <= innerWidth && wide <= innerWidth;
+      });
+    await page.keyboard.press('F1');
+    await page.waitForSelector('#help-panel:not([hidden])');
+    await openTape(page, 0);
+    assert.ok(await page.isHidden('#help-panel'), "the tape takes the help's place");
+    assert.ok(await faceInView());
+    // F1 in the tape's list, as anywhere: the help takes the tape's place.
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'tape-list');
+    await page.keyboard.press('F1');
+    await page.waitForSelector('#help-panel:not([hidden])');
+    assert.ok(await page.isHidden('#tape-panel'));
+    assert.ok(await faceInView());
+  });
+
   test('copy, a note, and the downloads read back; the chain checks out natively', async (t) => {
     const page = await open(t, { permissions: ['clipboard-read', 'clipboard-write'] });
     await typeAnswers(page, PREPARATION);
