@@ -433,7 +433,7 @@ export function tapePanel({ getTape, close }) {
     if (!getTape() || !confirm(question)) return;
     await getTape().clear();
     await show();
-    say('The tape was cleared.');
+    if (!getTape().off) say('The tape was cleared.'); // else show() said why nothing was
   });
   toggle.checked = recording();
   toggle.addEventListener('change', () => keep(SWITCH_KEY, toggle.checked ? 'on' : 'off'));

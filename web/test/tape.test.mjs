@@ -244,6 +244,14 @@ db.commit()`,
     );
     await typeAnswers(page, PREPARATION);
     assert.equal(await page.textContent('#display'), ' 855.5783709788ML');
+    // Clear, asked for, clears nothing, and says so.
+    await page.click('#tape-open');
+    await page.waitForFunction(() => document.getElementById('tape-said').textContent !== '');
+    await page.$eval('#tape-said', (said) => said.replaceChildren());
+    page.once('dialog', (dialog) => dialog.accept());
+    await page.click('#tape-clear');
+    await page.waitForFunction(() => document.getElementById('tape-said').textContent !== '');
+    assert.match(await page.textContent('#tape-said'), /^The tape is off: /);
   });
 
   test('on a phone the panel stands over the face, its buttons sized for a thumb', async (t) => {
