@@ -520,8 +520,13 @@ function startPage() {
     helpPanel.hidden = true;
     tapeView.open();
   });
-  // Leaving the page abandons a calculation under way, as closing the window does.
-  addEventListener('pagehide', () => tape?.add(tape.maker.close()));
+  // Leaving the page abandons a calculation under way, as closing the window does: recorded as
+  // the page opens again (back from the browser's cache, or at the next visit).
+  addEventListener('pagehide', () => {
+    const draft = tape?.maker.close();
+    if (draft && recording()) tape.leave(draft);
+  });
+  addEventListener('pageshow', (event) => event.persisted && tape?.storeLeft());
   errorDialog.addEventListener('keydown', keepErrorOpen);
   errorDialog.addEventListener('close', () => display.focus());
 

@@ -189,6 +189,21 @@ export class WebTape {
         this.goOff(error);
       }
     });
+    return this.storeLeft();
+  }
+
+  /** The page goes: a record begun now would not be stored before it has gone, so the draft is
+   *  kept in the page's storage with the time it ended, for storeLeft(). */
+  leave(draft) {
+    if (draft) keep(LEFT_KEY, JSON.stringify([...takeLeft(), { draft, ...stampOf() }]));
+  }
+
+  /** Stores the drafts that pages of the site left as they went, at the times they ended. */
+  storeLeft() {
+    this.writing = this.writing.then(async () => {
+      if (!this.store) return;
+      for (const { draft, time, utc } of takeLeft()) await this.append(draft, false, { time, utc });
+    });
     return this.writing;
   }
 
@@ -206,11 +221,11 @@ export class WebTape {
     return this.writing;
   }
 
-  async append(draft, clearing) {
+  async append(draft, clearing, when = undefined) {
     try {
       const record = await exclusively(async () => {
         const last = await this.store.last();
-        const { time, utc } = stampOf();
+        const { time, utc } = when ?? stampOf();
         const seq = (last?.seq ?? 0) + 1;
         const stamped = this.maker.stamp(draft, seq, time, utc, this.operator(), last?.hash ?? NO_PREV);
         const hash = await sha256Hex(stamped);
@@ -284,6 +299,20 @@ const keep = (key, value) => {
     // not kept for the next visit; this one goes on with it
   }
 };
+
+const LEFT_KEY = 'quorvel-tape-left';
+/** The drafts that pages left as they went (WebTape.leave), taken out of the page's storage. */
+function takeLeft() {
+  const left = stored(LEFT_KEY);
+  if (left === null) return [];
+  try {
+    localStorage.removeItem(LEFT_KEY);
+    const drafts = JSON.parse(left);
+    return Array.isArray(drafts) ? drafts : [];
+  } catch {
+    return []; // storage refused, or a text that is no list of drafts
+  }
+}
 
 /** Whether the page records its calculations (the toggle; on unless switched off). */
 export const recording = () => stored(SWITCH_KEY) !== 'off';

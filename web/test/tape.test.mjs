@@ -227,6 +227,23 @@ db.commit()`,
     assert.equal((await openTape(page, 1)).length, 1);
   });
 
+  for (const recorded of [true, false]) {
+    test(`leaving the page mid-calculation ${recorded ? 'records it as abandoned' : 'records nothing with the tape switched off'}`, async (t) => {
+      const page = await open(t);
+      if (!recorded) {
+        await openTape(page, 0);
+        await page.uncheck('#tape-on');
+        await page.click('#tape-close');
+      }
+      await typeAnswers(page, ['V', '5G']);
+      await page.reload();
+      await page.waitForSelector('html[data-state=ready]');
+      await typeAnswers(page, PREPARATION); // after what was left, if anything
+      const shown = await openTape(page, recorded ? 2 : 0);
+      if (recorded) assert.match(shown[0], /^Record 1, .*: V; WT DESIRED \? 5G; abandoned\.$/);
+    });
+  }
+
   test('a tape that cannot be kept says so once, and the calculator goes on', async (t) => {
     const context = await browser.newContext({ serviceWorkers: 'block' });
     t.after(() => context.close());
