@@ -46,7 +46,8 @@ bool Export(const Store& store, Format format, std::string_view sinceUtc,
     return false;
   }
   if (unreadable > 0) {
-    why = std::to_string(unreadable) + " records cannot be read; --tape-verify says which";
+    why = std::to_string(unreadable) + (unreadable == 1 ? " record cannot" : " records cannot") +
+          " be read; --tape-verify says which";
     return false;
   }
   return true;

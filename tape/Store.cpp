@@ -201,9 +201,11 @@ std::optional<Record> Store::Find(std::int64_t seq) const {
 
 bool Store::Measure(std::string_view sinceUtc, std::int64_t& count, std::size_t& maxAnswers,
                     std::string& why) const {
+  // A record that is no JSON (changed by hand) must not stop the others' export, which counts
+  // it as unreadable: json_array_length would fail the whole query on it.
   Statement query(Db,
-                  "SELECT count(*), coalesce(max(json_array_length(json, '$.answers')), 0) "
-                  "FROM record WHERE utc >= ?1");
+                  "SELECT count(*), coalesce(max(CASE WHEN json_valid(json) THEN "
+                  "json_array_length(json, '$.answers') END), 0) FROM record WHERE utc >= ?1");
   query.Bind(1, sinceUtc);
   if (query.Step() != SQLITE_ROW) {
     why = ErrorWords(Db);

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "Chain.h"
+#include "Export.h"
 #include "Press.h"
 #include "RecordTyping.h"
 #include "Schema.h"
@@ -160,6 +161,32 @@ TEST_F(StoreTest, ClearingDeletesForRealAndLeavesOneRecord) {
   for (const char* suffix : {"", "-wal", "-shm"}) {
     EXPECT_EQ(Bytes(path + suffix).find("QX-4711"), std::string::npos) << suffix;
   }
+}
+
+TEST_F(StoreTest, ARecordChangedIntoNoJsonLeavesTheOthersExported) {
+  const std::string path = File("tape.sqlite");
+  ASSERT_EQ(AppendMany(path, 3), 0);
+  Sql(path, "UPDATE record SET json = '{bad' WHERE seq = 2");
+  std::string why;
+  const std::unique_ptr<Store> store = OpenStore(path, why);
+  const auto exported = [&store, &why](Format format, std::string& out) {
+    return Export(
+        *store, format, "",
+        [&out](std::string_view text) {
+          out.append(text);
+          return true;
+        },
+        why);
+  };
+  std::string csv;
+  EXPECT_FALSE(exported(Format::Csv, csv));
+  EXPECT_EQ(why, "1 record cannot be read; --tape-verify says which");
+  EXPECT_NE(csv.find(",answer 3 unit\r\n1,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\n3,"), std::string::npos) << csv;
+  EXPECT_EQ(csv.find("\r\n2,"), std::string::npos) << csv;
+  std::string lines;  // JSON Lines are the stored text, read or not
+  EXPECT_TRUE(exported(Format::JsonLines, lines)) << why;
+  EXPECT_NE(lines.find("\n{bad\n"), std::string::npos) << lines;
 }
 
 TEST_F(StoreTest, AnEmptyFileIsBroughtToTheSchema) {
