@@ -218,10 +218,12 @@ bool JsonReader::Integer(std::int64_t& out) {
   const bool negative = At < Text.size() && Text[At] == '-';
   if (negative) ++At;
   const std::size_t start = At;
+  constexpr std::uint64_t kMost = UINT64_C(1) << 62;  // far beyond any seq, and no overflow
   std::uint64_t value = 0;
   while (At < Text.size() && Text[At] >= '0' && Text[At] <= '9') {
-    if (value > (UINT64_C(1) << 62)) return Fail();  // far beyond any seq
-    value = value * 10 + static_cast<std::uint64_t>(Text[At++] - '0');
+    const auto digit = static_cast<std::uint64_t>(Text[At++] - '0');
+    if (value > (kMost - digit) / 10) return Fail();
+    value = value * 10 + digit;
   }
   if (At == start || Broken) return Fail();
   out = negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);

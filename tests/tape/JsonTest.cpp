@@ -92,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"note":"a\x"})", R"({"note":"\ud800"})", R"({"note":"\udc00x"})",
                       R"({"note":"tab	in"})", R"({"answers":[{"prompt":1}]})",
                       R"({"answers":[}]})", R"({"seq":99999999999999999999999})",
+                      R"({"seq":18446744073709551617})", R"({"seq":-9223372036854775808})",
                       R"({"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
                       R"({"supersedes":nul})"));
 
