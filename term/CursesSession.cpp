@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "KeyInput.h"
+#include "Leaving.h"
 
 namespace quorvel::term {
 namespace {
@@ -24,7 +25,7 @@ namespace {
 // acts at once.
 constexpr int kEscapeDelayMs = 25;
 constexpr const char* kNeededCapabilities[] = {"cup", "clear"};
-constexpr int kLeavingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+constexpr int kRestoringSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
 // Mouse reports for clicks and the wheel (buttons 4 and 5).
 constexpr mmask_t kMouseEvents =
     BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON4_PRESSED | BUTTON5_PRESSED;
@@ -43,7 +44,7 @@ struct Restore {
 Restore gRestore;
 
 struct Previous {
-  std::array<struct sigaction, std::size(kLeavingSignals)> Actions{};
+  std::array<struct sigaction, std::size(kRestoringSignals)> Actions{};
   std::terminate_handler Terminate = nullptr;
 };
 Previous gPrevious;
@@ -88,21 +89,17 @@ void RestoreNow() {
   if (gRestore.HaveModes) tcsetattr(gRestore.Fd, TCSADRAIN, &gRestore.Modes);
 }
 
-// Gives the terminal back, then dies of the same signal so the parent sees why we ended. The
-// other leaving signals are blocked meanwhile; ours is unblocked only once it is the default.
+// A signal that asks the program to end is noted: the next key read is the quit key, so that
+// the program ends as by it (Leaving.h). Any other, or a second one, gives the terminal back and
+// then dies of the first signal, so the parent sees why we ended. The other signals of the list
+// are blocked meanwhile.
 extern "C" void LeaveOnSignal(int signal) {
   const int saved = errno;
-  RestoreNow();
-  struct sigaction fallback {};
-  fallback.sa_handler = SIG_DFL;
-  sigemptyset(&fallback.sa_mask);
-  sigaction(signal, &fallback, nullptr);
-  raise(signal);
-  sigset_t own;
-  sigemptyset(&own);
-  sigaddset(&own, signal);
-  sigprocmask(SIG_UNBLOCK, &own, nullptr);
-  errno = saved;  // only reached where the signal's default is to go on
+  if (!IsLeavingSignal(signal) || !NoteLeavingSignal(signal)) {
+    RestoreNow();
+    DieNow(signal);
+  }
+  errno = saved;  // only reached where the program is to go on
 }
 
 // An exception nobody caught, or a noexcept function that threw: the terminal first, then the
@@ -123,16 +120,16 @@ void InstallRestorers() {
   struct sigaction action {};
   action.sa_handler = LeaveOnSignal;
   sigemptyset(&action.sa_mask);
-  for (int signal : kLeavingSignals) sigaddset(&action.sa_mask, signal);
-  for (std::size_t i = 0; i < std::size(kLeavingSignals); ++i) {
-    sigaction(kLeavingSignals[i], &action, &gPrevious.Actions[i]);
+  for (int signal : kRestoringSignals) sigaddset(&action.sa_mask, signal);
+  for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i) {
+    sigaction(kRestoringSignals[i], &action, &gPrevious.Actions[i]);
   }
   gPrevious.Terminate = std::set_terminate(LeaveOnTerminate);
 }
 
 void RemoveRestorers() {
-  for (std::size_t i = 0; i < std::size(kLeavingSignals); ++i) {
-    sigaction(kLeavingSignals[i], &gPrevious.Actions[i], nullptr);
+  for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i) {
+    sigaction(kRestoringSignals[i], &gPrevious.Actions[i], nullptr);
   }
   std::set_terminate(gPrevious.Terminate);
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The terminal in curses mode for the life of one object, and restored on every way out: the
-// destructor, exit(), std::terminate and the signals that end the program. The signal handler
-// only writes bytes prepared beforehand and sets the saved terminal modes, so it is safe in a
-// signal handler and may run twice (a second signal) without harm.
+// destructor, exit(), std::terminate and the signals that end the program. A signal that asks
+// the program to end (Leaving.h) is only noted, the first time, and the program ends by its
+// quit key; otherwise the signal handler only writes bytes prepared beforehand and sets the
+// saved terminal modes, so it is safe in a signal handler and may run twice without harm.
 // Only the files that draw include curses.h: its macros (OK, ERR, getch, ...) stay there.
 
 #include <cstdio>

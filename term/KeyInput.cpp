@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CursesSession.h"
+#include "Leaving.h"
 
 namespace quorvel::term {
 namespace {
@@ -19,6 +20,9 @@ constexpr int kEscape = 27;
 constexpr int kDelete = 127;
 // How long the rest of an escape sequence may take, as curses waits for a function key's.
 constexpr int kSequenceMs = 25;
+// How long a wait for a key goes before it looks again whether a signal asked the program to
+// end: one that came just before the wait began cuts no read short.
+constexpr int kLookAgainMs = 200;
 
 struct CodeMeaning {
   int Code;
@@ -83,6 +87,17 @@ KeyEvent ReadEscape() {
   return event;
 }
 
+// The next code from the terminal, or ERR once a signal asked the program to end.
+int WaitForKey() {
+  for (;;) {
+    if (LeavingSignal() != 0) return ERR;
+    timeout(kLookAgainMs);
+    const int code = getch();
+    timeout(-1);
+    if (code != ERR) return code;
+  }
+}
+
 }  // namespace
 
 KeyEvent TranslateKey(int code) {
@@ -94,7 +109,9 @@ KeyEvent TranslateKey(int code) {
 }
 
 KeyEvent ReadKey() {
-  const int code = getch();
+  const int code = WaitForKey();
+  // Asked to end by a signal: every view leaves, as by the quit key.
+  if (code == ERR) return {KeyAction::Quit, '\0', code};
   if (code == kEscape) return ReadEscape();
   if (code == kCtrlZ) {
     CursesSession::Suspend();

@@ -32,7 +32,8 @@ KeyEvent TranslateKey(int code);
 /// followed by a byte that starts no sequence (fast typing, a paste, Alt+key) it is Esc, and
 /// that byte is the next key; the application keypad's sequences type their keys; any other
 /// sequence is dropped, so that its bytes (the "C" of a cursor key with a modifier) are not typed
-/// as letters. Ctrl+Z suspends the program (CursesSession::Suspend) and reads as Redraw.
+/// as letters. Ctrl+Z suspends the program (CursesSession::Suspend) and reads as Redraw. After a
+/// signal that asks the program to end (Leaving.h), every key reads as Quit.
 KeyEvent ReadKey();
 
 /// Tells curses the application keypad's sequences (ESC O p ... ESC O y, ESC O n, ESC O M and

@@ -17,6 +17,7 @@
 #include "HelpFiles.h"
 #include "HelpRender.h"
 #include "KeyFeed.h"
+#include "Leaving.h"
 #include "Output.h"
 #include "Pending.h"
 #include "ReadInput.h"
@@ -182,9 +183,11 @@ int RunLineMode(int in, int out, KeyWatcher* watcher) {
   Dialogue dialogue(output, out, watcher);
   dialogue.Start();
   if (watcher != nullptr) watcher->FaceReady();
-  const bool readOk =
-      ReadInput(in, output, [&dialogue](std::string_view bytes) { dialogue.Type(bytes); });
-  if (readOk) dialogue.Finish();
+  const bool readOk = ReadInput(
+      in, output, [&dialogue](std::string_view bytes) { dialogue.Type(bytes); },
+      [] { return LeavingSignal() != 0; });
+  // Asked to end by a signal, a line typed so far is no answer.
+  if (readOk && LeavingSignal() == 0) dialogue.Finish();
   if (!readOk) std::perror("quorvel-term: standard input");
   if (!output.Flush()) std::perror("quorvel-term: standard output");
   if (!readOk || output.Failed()) return kExitIoError;

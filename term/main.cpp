@@ -14,6 +14,7 @@
 #include "ExitStatus.h"
 #include "FormulaWeight.h"
 #include "Guard.h"
+#include "Leaving.h"
 #include "LineMode.h"
 #include "OutputCheck.h"
 #include "Version.h"
@@ -299,6 +300,9 @@ int Calculate(const CommandLine& command) {
   const bool interactive = command.Operands.empty() && !command.Trace &&
                            (command.Line || (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)));
   if (!interactive) return Batch(command);
+  // Ctrl-C, kill and a closed terminal end it as its quit key does, so that a calculation under
+  // way is recorded as abandoned; then it dies of the signal (Guarded).
+  const LeavingCaught leaving;
 #ifdef QUORVEL_TAPE
   if (!command.NoTape) {
     return RunRecorded("terminal", false,

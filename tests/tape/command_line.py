@@ -10,6 +10,7 @@ import csv
 import io
 import json
 import os
+import signal
 import sqlite3
 import subprocess
 import sys
@@ -185,6 +186,28 @@ def case_line_mode():
     err = done.stderr.decode()
     expect(done.returncode == 0 and b" 855.5783709788ML" in done.stdout, "goes on", done.stdout)
     expect(err.count("The tape is off: cannot open /proc/none/tape.sqlite") == 1, "said once", err)
+
+
+def case_line_mode_ended_by_a_signal():
+    # Ctrl-C, kill or a closed terminal while a calculation is under way: it is recorded as
+    # abandoned, with what was answered, and the program still dies of the signal.
+    for number, sent in enumerate([signal.SIGINT, signal.SIGTERM, signal.SIGHUP], start=1):
+        line = subprocess.Popen([PROGRAM, "--line"], stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=ENV)
+        line.stdin.write(b"V\n5G\n0.1")  # the last answer not yet ended by Enter
+        line.stdin.flush()
+        shown = b""
+        while b" CONC DESIRED ?" not in shown:
+            piece = line.stdout.read1(4096)
+            expect(piece, "line mode asks the concentration", shown)
+            shown += piece
+        line.send_signal(sent)
+        expect(line.wait(timeout=60) == -sent, f"dies of {sent.name}", line.returncode)
+        records = [json.loads(text) for text in run("--tape", "--format=jsonl")[1].splitlines()]
+        expect(len(records) == number, f"{sent.name}: one record more", records)
+        expect((records[-1]["command"], records[-1]["status"]) == ("V", "abandoned") and
+               [a["typed"] for a in records[-1]["answers"]] == ["5G"],
+               f"{sent.name}: the calculation under way, abandoned", records[-1])
 
 
 def case_usage():

@@ -625,6 +625,16 @@ case "$scenario" in
     QUORVEL_TAPE="$work/tape.sqlite" "$program" --tape | grep -q '^## 1 · .* · A\. B\.$' ||
       fail "the operator in the heading: $(QUORVEL_TAPE="$work/tape.sqlite" "$program" --tape)"
     ;;
+  tape-signal)  # closed by a signal mid-calculation: recorded as abandoned, then the signal's end
+    start 100 30 QUORVEL_TAPE="$work/tape.sqlite"
+    keys V Enter 5G Enter
+    wait_for ' CONC DESIRED ?'
+    kill -HUP "$(cat "$work/pid")"
+    ended 129
+    QUORVEL_TAPE="$work/tape.sqlite" "$program" --tape --format=csv |
+      grep -q '^1,.*,terminal,,V,abandoned,.*,WT DESIRED ?,5G,5,g' ||
+      fail "not recorded: $(QUORVEL_TAPE="$work/tape.sqlite" "$program" --tape --format=csv)"
+    ;;
   no-tape)  # --no-tape: nothing recorded, and F3 says so
     program_args="--no-tape"
     start 100 30 QUORVEL_TAPE="$work/tape.sqlite"
