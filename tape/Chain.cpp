@@ -11,10 +11,12 @@ namespace {
 std::string Fault(const StoredRow& row, const std::optional<Record>& record,
                   const std::string& prevHash, bool first) {
   if (!record) return "it cannot be read as a record";
-  if (record->Seq != row.Seq || record->Utc != row.Utc) {
+  if (record->Seq != row.Seq) {
     return "it holds the contents of record " + std::to_string(record->Seq) +
            ": records were moved";
   }
+  // The time column, by which --since selects, is a copy of the record's own.
+  if (record->Utc != row.Utc) return "its time was changed after it was written";
   if (CanonicalJson(*record, WithHash::Yes) != row.Json ||
       Sha256Hex(CanonicalJson(*record, WithHash::No)) != record->Hash) {
     return "it was changed after it was written (its hash does not match its contents)";

@@ -67,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "seq = 3) ELSE (SELECT json FROM record WHERE seq = 2) END, utc = utc "
                   "WHERE seq IN (2, 3)",
                   2, "holds the contents of record 3"},
+        Tampering{"TimeColumnChanged",
+                  "UPDATE record SET utc = '2000-01-01T00:00:00Z' WHERE seq = 2", 2,
+                  "its time was changed after it was written"},
         Tampering{"Unreadable", "UPDATE record SET json = '{\"seq\":' WHERE seq = 4", 4,
                   "cannot be read"}),
     quorvel::testing::RowName());
