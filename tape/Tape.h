@@ -50,7 +50,6 @@ class Tape {
   [[nodiscard]] const std::string& OffReason() const { return Reason; }
 
   void SetOperator(std::string initials) { Who.Operator = std::move(initials); }
-  [[nodiscard]] const Identity& Writer() const { return Who; }
 
  private:
   /// Stamps the record with the time and who writes it.
@@ -77,9 +76,6 @@ class Recording {
   void Key(const TCalcDlg& calc, char key, std::optional<FloatFault> fault);
   /// The program closes: a calculation under way is recorded as abandoned.
   void Close();
-
-  [[nodiscard]] Tape& Destination() const { return Sink; }
-  Recorder& Builder() { return Maker; }
 
  private:
   Recorder Maker;

@@ -44,7 +44,6 @@ class TapeWatcher : public KeyWatcher {
   /// The program ends: a calculation under way is abandoned.
   void Close();
   tape::Tape& Records() { return Stored; }
-  tape::Recorder& Recorder() { return Recorded.Builder(); }
   /// Who is told, once, why the tape went off, when the face is ready or at the key where it
   /// went off (standard error, until a face tells it otherwise). Returns who was told before.
   std::function<void(const std::string&)> OnNotice(std::function<void(const std::string&)> notify);
