@@ -275,6 +275,7 @@ void CalcWindow::AskFormula() {
 void CalcWindow::ShowTape() {
   if (TapeView == nullptr) {
     TapeView = new TapeWindow(this, *Tape);
+    connect(TapeView, &TapeWindow::HelpWanted, this, [this] { ShowHelp(kHelpFile, kHelpTape); });
     // The keyboard goes back to the calculator, also where no window manager hands it over.
     connect(TapeView, &QDialog::finished, this, [this] { activateWindow(); });
   }

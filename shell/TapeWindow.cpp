@@ -129,6 +129,8 @@ TapeWindow::TapeWindow(QWidget* owner, WindowTape& tape)
   auto* copy = new QShortcut(QKeySequence::Copy, Rows);
   copy->setContext(Qt::WidgetShortcut);
   connect(copy, &QShortcut::activated, this, &TapeWindow::CopyRecord);
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+          &TapeWindow::HelpWanted);
   Reload();
 }
 

@@ -4,12 +4,13 @@
 // as a screen reader reads it; Ctrl+C copies the chosen record as text; a note for it; export to
 // CSV, JSON Lines or Markdown; print or write a PDF; clearing, which asks first; whether the
 // window records at all; the operator's initials. It stands next to the calculator, never over
-// it, and is no modal box.
+// it, and is no modal box. F1 asks for the help on the tape.
 
 #include <QDialog>
 #include <QPointer>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "Formats.h"
 
@@ -25,6 +26,9 @@ namespace quorvel {
 class BesideOwner;
 class InitialsDialog;
 class WindowTape;
+
+/// The help's section on the tape, which F1 in the tape window shows.
+inline constexpr std::string_view kHelpTape = "The tape";
 
 class TapeWindow : public QDialog {
   Q_OBJECT
@@ -45,6 +49,10 @@ class TapeWindow : public QDialog {
   void PrintTo(QPrinter& printer);
   /// The seq of the chosen record, if one is chosen.
   [[nodiscard]] std::optional<std::int64_t> ChosenSeq() const;
+
+ signals:
+  /// F1: the help on the tape is asked for.
+  void HelpWanted();
 
  protected:
   void showEvent(QShowEvent* event) override;

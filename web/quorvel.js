@@ -512,6 +512,9 @@ function startPage() {
     // Typing goes on where the keys were pressed; the phone's keyboard stays up where it was.
     if (document.activeElement !== typing.field) display.focus();
   });
+  // Cancel keeps the keyboard away from itself as the face's keys do: a focused Cancel would take
+  // the next Enter typed, and cancel again, rather than answer.
+  byId('cancel').addEventListener('mousedown', (event) => event.preventDefault());
   byId('cancel').addEventListener('click', () => type(ESCAPE));
   byId('help-open').addEventListener('click', openHelp);
   byId('help-close').addEventListener('click', closeHelp);

@@ -16,6 +16,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <array>
 #include <functional>
 #include <utility>
@@ -121,6 +123,22 @@ class TapeTest : public QObject {
         qPrintable(
             QStringLiteral("%1 px, one line %2 px").arg(longRow.height()).arg(shortRow.height())));
     QVERIFY(longRow.right() <= rows->viewport()->rect().right());
+  }
+
+  // F1 in the tape window, as anywhere, shows the help: at its section on the tape.
+  void F1ShowsTheHelpOnTheTape() {
+    UseFolder();
+    const auto window = ShownWindow();
+    TapeWindow* tape = OpenTape(*window);
+    QVERIFY(tape != nullptr);
+    QTest::keyClick(tape->windowHandle(), Qt::Key_F1);
+    QWidget* help = TopLevel("HelpWindow");
+    QVERIFY(help != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QCOMPARE(Find<QTextBrowser>(*help, "HelpText")->textCursor().block().text(),
+             QStringLiteral("The tape"));
+    QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    QVERIFY(QTest::qWaitForWindowActive(tape));
   }
 
   void ANoteIsANewRecordThatReplacesTheOld() {

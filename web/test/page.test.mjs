@@ -213,6 +213,15 @@ describe('the face', () => {
     assert.equal(await display(page), MAIN_PROMPT);
   });
 
+  test('after a tap on Cancel, the keys typed next reach the calculator, Enter too', async (t) => {
+    const page = await open(t, { width: 360, height: 740, ...PHONE });
+    for (const character of 'V\r5') await keyButton(page, character).tap();
+    await page.getByRole('button', { name: 'Cancel', exact: true }).tap();
+    assert.equal(await display(page), MAIN_PROMPT);
+    await typeAnswers(page, ['V']); // a tablet's keyboard: Enter answers, it cancels nothing
+    assert.equal(await display(page), ' WT DESIRED ?');
+  });
+
   test('without a touch screen there are no Cancel and Help buttons: Esc and F1 do it', async (t) => {
     const page = await open(t);
     assert.equal(await page.getByRole('button', { name: 'Cancel', exact: true }).count(), 0);
