@@ -29,8 +29,6 @@ class HelpLinkAccessible : public QAccessibleInterface, public QAccessibleAction
  public:
   HelpLinkAccessible(HelpBrowser* help, HelpLink link);
 
-  [[nodiscard]] const HelpLink& Link() const { return Target; }
-
   [[nodiscard]] bool isValid() const override;
   [[nodiscard]] QObject* object() const override;
   [[nodiscard]] QWindow* window() const override;

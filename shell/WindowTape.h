@@ -28,7 +28,6 @@ class WindowTape : public QObject {
   void Close();
 
   [[nodiscard]] tape::Tape& Records() { return *Stored; }
-  [[nodiscard]] tape::Recorder& Builder() { return Recorder; }
 
   /// Whether the window records its calculations (the setting; on unless switched off).
   [[nodiscard]] bool Enabled() const;

@@ -488,7 +488,7 @@ export function tapePanel({ getTape, close }) {
 
   return {
     panel,
-    /** Opens the panel on the newest records; `complete` is when every record is shown. */
+    /** Opens the panel on the newest records; the older ones follow. */
     async open() {
       performance.mark('quorvel-tape-asked');
       panel.hidden = false;
@@ -496,7 +496,6 @@ export function tapePanel({ getTape, close }) {
       list.focus();
       performance.mark('quorvel-tape-shown');
     },
-    complete: () => complete,
     close() {
       panel.hidden = true;
     },

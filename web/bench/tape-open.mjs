@@ -80,7 +80,6 @@ try {
     await page.click('#tape-open');
     const shown = await frameAfter(page, 'quorvel-tape-shown');
     const complete = await frameAfter(page, 'quorvel-tape-complete');
-    console.log(await page.evaluate(() => ['o0','o1','o2','o3','o4','quorvel-tape-complete'].map((n) => performance.getEntriesByName(n)[0]?.startTime - performance.getEntriesByName('quorvel-tape-asked')[0].startTime).map(Math.round).join(' ')));
     const atEnd = await page.evaluate(() => { const l = document.getElementById('tape-list'); const row = document.getElementById(l.getAttribute('aria-activedescendant')).getBoundingClientRect(); const box = l.getBoundingClientRect(); return row.top >= box.top && row.bottom <= box.bottom + 1; });
     if (!atEnd) throw new Error('the newest record went out of view');
     const rows = await page.$$eval('#tape-list li', (items) => items.length);
