@@ -227,15 +227,48 @@ TEST(RecorderCorrection, TheNextCalculationReplacesTheRecord) {
   EXPECT_FALSE(recorder.Correction());
 }
 
+// Abandoning a correction cancels it: the abandoned calculation is recorded, replacing nothing.
+TEST(RecorderCorrection, AbandonedItCorrectsNothing) {
+  TCalcDlg calc;
+  Recorder recorder(calc);
+  for (const char* keys : {"W\n1L~", "W\n1L", "W\n"}) {
+    recorder.CorrectNext(41);
+    EXPECT_EQ(recorder.UnderCorrection(), 41);
+    std::vector<Record> records = TypeRecorded(calc, recorder, keys);
+    EXPECT_EQ(recorder.UnderCorrection().has_value(), records.empty()) << keys;
+    if (std::optional<Record> closed = recorder.Close()) records.push_back(*closed);
+    ASSERT_EQ(records.size(), 1U) << keys;
+    EXPECT_EQ(records[0].Status, kStatusAbandoned) << keys;
+    EXPECT_FALSE(records[0].Supersedes) << keys;
+    EXPECT_FALSE(recorder.UnderCorrection()) << keys;
+    TypeRecorded(calc, recorder, "~");
+  }
+}
+
 TEST(RecorderCorrection, AnErrorAndItsSequelBothReplaceTheRecord) {
   TCalcDlg calc;
   Recorder recorder(calc);
   recorder.CorrectNext(7);
-  const std::vector<Record> records =
-      TypeRecorded(calc, recorder, "W\n1L\n100%\nN\nY\nN\nY\n1.2\n");
-  ASSERT_EQ(records.size(), 2U);
+  std::vector<Record> records = TypeRecorded(calc, recorder, "W\n1L\n100%\nN\nY\n");
+  ASSERT_EQ(records.size(), 1U);
   EXPECT_EQ(records[0].Supersedes, 7);
-  EXPECT_EQ(records[1].Supersedes, 7);
+  EXPECT_EQ(recorder.UnderCorrection(), 7);  // the question waits: the correction goes on
+  records = TypeRecorded(calc, recorder, "N\nY\n1.2\n");
+  ASSERT_EQ(records.size(), 1U);
+  EXPECT_EQ(records[0].Supersedes, 7);
+  EXPECT_FALSE(recorder.UnderCorrection());
+}
+
+// Leaving after an error records nothing more: the error's record stays the correction.
+TEST(RecorderCorrection, LeftAfterAnErrorTheErrorsRecordStands) {
+  TCalcDlg calc;
+  Recorder recorder(calc);
+  recorder.CorrectNext(7);
+  std::vector<Record> records = TypeRecorded(calc, recorder, "W\n1L\n100%\nN\nY\n~");
+  ASSERT_EQ(records.size(), 1U);
+  EXPECT_EQ(records[0].Status, kStatusError);
+  EXPECT_EQ(records[0].Supersedes, 7);
+  EXPECT_FALSE(recorder.UnderCorrection());
 }
 
 }  // namespace
