@@ -245,30 +245,25 @@ TEST(RecorderCorrection, AbandonedItCorrectsNothing) {
   }
 }
 
+// An error's record corrects the record, and the question waits: answered, the correction goes
+// on to its result, which corrects the record again; left, the error's record stands.
 TEST(RecorderCorrection, AnErrorAndItsSequelBothReplaceTheRecord) {
-  TCalcDlg calc;
-  Recorder recorder(calc);
-  recorder.CorrectNext(7);
-  std::vector<Record> records = TypeRecorded(calc, recorder, "W\n1L\n100%\nN\nY\n");
-  ASSERT_EQ(records.size(), 1U);
-  EXPECT_EQ(records[0].Supersedes, 7);
-  EXPECT_EQ(recorder.UnderCorrection(), 7);  // the question waits: the correction goes on
-  records = TypeRecorded(calc, recorder, "N\nY\n1.2\n");
-  ASSERT_EQ(records.size(), 1U);
-  EXPECT_EQ(records[0].Supersedes, 7);
-  EXPECT_FALSE(recorder.UnderCorrection());
-}
-
-// Leaving after an error records nothing more: the error's record stays the correction.
-TEST(RecorderCorrection, LeftAfterAnErrorTheErrorsRecordStands) {
-  TCalcDlg calc;
-  Recorder recorder(calc);
-  recorder.CorrectNext(7);
-  std::vector<Record> records = TypeRecorded(calc, recorder, "W\n1L\n100%\nN\nY\n~");
-  ASSERT_EQ(records.size(), 1U);
-  EXPECT_EQ(records[0].Status, kStatusError);
-  EXPECT_EQ(records[0].Supersedes, 7);
-  EXPECT_FALSE(recorder.UnderCorrection());
+  for (const auto& [rest, sequel] : {std::pair{"N\nY\n1.2\n", true}, std::pair{"~", false}}) {
+    TCalcDlg calc;
+    Recorder recorder(calc);
+    recorder.CorrectNext(7);
+    std::vector<Record> records = TypeRecorded(calc, recorder, "W\n1L\n100%\nN\nY\n");
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0].Status, kStatusError);
+    EXPECT_EQ(records[0].Supersedes, 7);
+    EXPECT_EQ(recorder.UnderCorrection(), 7);
+    records = TypeRecorded(calc, recorder, rest);
+    ASSERT_EQ(records.size(), sequel ? 1U : 0U) << rest;
+    if (sequel) {
+      EXPECT_EQ(records[0].Supersedes, 7);
+    }
+    EXPECT_FALSE(recorder.UnderCorrection()) << rest;
+  }
 }
 
 }  // namespace
