@@ -304,8 +304,8 @@ def check_tape(session, app):
 
 
 def check_correction(session, app):
-    """"Correct… activated as a screen reader's user does: the calculator asks the newest
-    record's questions again, with the keyboard; the rows then say which corrects which."""
+    """The "Correct…" button, activated as a screen reader's user does: the calculator asks the
+    newest record's questions again, with the keyboard; the rows then say which corrects which."""
     session.xdotool("key", "ctrl+h")
     frame = wait_for("Ctrl+H opens the tape window again", lambda: find(app, name="Quorvel Tape"),
                      10)
