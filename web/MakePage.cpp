@@ -106,8 +106,8 @@ std::string Display(const ControlSpec& row) {
 std::string Picture(const ControlSpec& row) {
   // Lazy: the portrait face draws no picture, and then the browser fetches none.
   return "<img class=\"picture\" src=\"face.png\" alt=\"\" loading=\"lazy\" width=\"" +
-         std::to_string(row.Width) +
-         "\" height=\"" + std::to_string(row.Height) + '"' + Common(row) + '>';
+         std::to_string(row.Width) + "\" height=\"" + std::to_string(row.Height) + '"' +
+         Common(row) + '>';
 }
 
 std::string Control(const ControlSpec& row) {
