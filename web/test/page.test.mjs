@@ -321,6 +321,24 @@ describe('keys as in the window', () => {
     assert.equal(await display(page), ' 250UL', 'pasted');
   });
 
+  test('full-width forms type their keys; a power or a fraction is asked again', async (t) => {
+    const page = await open(t, { permissions: ['clipboard-read', 'clipboard-write'] });
+    await typeAnswers(page, ['W']);
+    for (const character of '２５０ｍＬ') await pressForeignKey(page, character);
+    assert.equal(await display(page), ' 250ML');
+    await page.keyboard.press('Enter');
+    assert.equal(await display(page), ' CONC DESIRED ?');
+    await page.keyboard.press('Escape');
+    for (const pasted of ['5 m³', '10⁵ mL', '2½ L']) {
+      await typeAnswers(page, ['W']);
+      await page.evaluate((text) => navigator.clipboard.writeText(text), pasted);
+      await page.keyboard.press('Control+V');
+      await page.keyboard.press('Enter');
+      assert.equal(await display(page), ' VOL DESIRED ?', pasted);
+      await page.keyboard.press('Escape');
+    }
+  });
+
   test('Esc and the knob abandon the calculation', async (t) => {
     const page = await open(t);
     await typeAnswers(page, ['V', '5G']);
