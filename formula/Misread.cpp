@@ -152,7 +152,8 @@ bool Parser::FailMassNumber(const Number& multiplier) {
   const std::string_view rest = Text.substr(Offset);
   Fail(multiplier.Start, "the ", digits, " before ");
   AppendQuoted(rest);
-  Result.ErrorText.Append(" may be a mass number, and isotopes other than D and T are not weighed;");
+  Result.ErrorText.Append(
+      " may be a mass number, and isotopes other than D and T are not weighed;");
   Result.ErrorText.Append(" for ");
   Result.ErrorText.Append(digits);
   Result.ErrorText.Append(" times the formula, write ");

@@ -179,8 +179,8 @@ class InputTest : public QObject {
     QTest::newRow("power of ten") << QStringLiteral("10\u2075mL")
                                   << QStringLiteral(" VOL DESIRED ?");
     QTest::newRow("fraction") << QStringLiteral("2\u00bdL") << QStringLiteral(" VOL DESIRED ?");
-    QTest::newRow("minus sign between") << QStringLiteral("5\u221210mL")
-                                        << QStringLiteral(" VOL DESIRED ?");
+    QTest::newRow("minus sign between")
+        << QStringLiteral("5\u221210mL") << QStringLiteral(" VOL DESIRED ?");
   }
   void ForeignCharactersTypeTheirKeys() {
     QFETCH(QString, typed);

@@ -17,8 +17,11 @@ export async function loadCore() {
   return Core.load(await readFile(path.join(siteDir, 'quorvel.wasm')));
 }
 
-const sequenceLength = (lead) =>
-  lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3 : lead >= 0xf0 && lead <= 0xf4 ? 4 : 1;
+function sequenceLength(lead) {
+  if (lead >= 0xc2 && lead <= 0xdf) return 2;
+  if (lead >= 0xe0 && lead <= 0xef) return 3;
+  return lead >= 0xf0 && lead <= 0xf4 ? 4 : 1;
+}
 const isScalar = (code, length) =>
   code >= LEAST_OF_LENGTH[length] && code <= 0x10ffff && !(code >= 0xd800 && code <= 0xdfff);
 
