@@ -201,6 +201,7 @@ class TCalcDlg {
   // Step-family helpers.
   enum class ReadWhen : unsigned char { NotEntered, EveryAnswer };
   bool TakeNumber(double& field, ReadWhen when, Str prompt, std::uint8_t step);
+  [[nodiscard]] bool ReadsNumberInto(double field) const;
   bool AnswerYesNo(Str prompt, std::uint8_t step, Str otherPrompt, std::uint8_t otherStep);
   void AskPropertyForKinds();
   void ShowByUnitWeight(double unitWeight);
