@@ -179,9 +179,9 @@ EMSCRIPTEN_KEEPALIVE int QuorvelTapeCleared(TapeSession* tape) {
 EMSCRIPTEN_KEEPALIVE int QuorvelTapeSentence(TapeSession* tape, int size) {
   const auto fields = quorvel::web::Fields(*tape, size);
   const std::optional<tape::Record> record = tape::ParseRecord(fields[0]);
-  return record ? quorvel::web::Hand(
-                      *tape, tape::Sentence(*record, quorvel::web::CorrectedBy(fields)))
-                : 0;
+  return record
+             ? quorvel::web::Hand(*tape, tape::Sentence(*record, quorvel::web::CorrectedBy(fields)))
+             : 0;
 }
 
 /// Input: as QuorvelTapeSentence's. Answer: the record as text of several lines, for the
@@ -189,8 +189,8 @@ EMSCRIPTEN_KEEPALIVE int QuorvelTapeSentence(TapeSession* tape, int size) {
 EMSCRIPTEN_KEEPALIVE int QuorvelTapePlain(TapeSession* tape, int size) {
   const auto fields = quorvel::web::Fields(*tape, size);
   const std::optional<tape::Record> record = tape::ParseRecord(fields[0]);
-  return record ? quorvel::web::Hand(
-                      *tape, tape::PlainText(*record, quorvel::web::CorrectedBy(fields)))
+  return record ? quorvel::web::Hand(*tape,
+                                     tape::PlainText(*record, quorvel::web::CorrectedBy(fields)))
                 : 0;
 }
 
