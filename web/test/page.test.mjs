@@ -369,6 +369,9 @@ describe('keys as in the window', () => {
     await page.keyboard.press('Shift+Insert');
     assert.equal(await display(page), ' 22LL', 'Shift+Insert pastes too');
     await page.keyboard.press('Enter');
+    assert.equal(await display(page), ' VOL DESIRED ?', 'two answers pasted are two numbers');
+    await page.keyboard.press('Control+V');
+    await page.keyboard.press('Enter');
     assert.equal(await display(page), ' CONC DESIRED ?');
   });
 });
