@@ -53,7 +53,11 @@ void TCalcDlg::KeyEnter() {
   if (Mode == modes::kCommand) {
     SelectCommand();
   } else if (Mode >= modes::kFindVolume && Mode <= modes::kDensity) {
-    if (Step >= 1 && Step <= steps::kLast) (this->*kStepHandlers[Step])();
+    if (NumberBroken()) {
+      AskAgain();  // two numbers typed as one: neither is read
+    } else if (Step >= 1 && Step <= steps::kLast) {
+      (this->*kStepHandlers[Step])();
+    }
   } else if (Mode == modes::kResultShown) {
     ResetCalculator();
     AskFor(Str::FindVWDilCnc, steps::kNone);

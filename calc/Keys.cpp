@@ -26,6 +26,13 @@ bool IsLetterKey(char c) {
   return (c >= 'A' && c <= 'Z') || c == '%' || c == '?';
 }
 
+// No keys, but typed between digits they make two numbers of one: 1/2, 10^6, 2*3, 5-10.
+constexpr std::string_view kNumberBreaks = "/^*+-()[]:\xd7\xf7";  // and the signs × and ÷
+
+bool IsNumberBreak(char c) {
+  return kNumberBreaks.find(c) != std::string_view::npos;
+}
+
 }  // namespace
 
 void TCalcDlg::SpeedButton1Click(std::string_view caption) {
@@ -42,6 +49,8 @@ void TCalcDlg::SpeedButton1Click(std::string_view caption) {
     KeyPoint();
   } else if (IsLetterKey(key)) {
     KeyLetter(key);
+  } else if (IsNumberBreak(key)) {
+    KeyBreak();
   }
   ComposeDisplay();
 }
@@ -60,28 +69,58 @@ void TCalcDlg::BeginNumber() {
   Digits.Assign("0");
   Sign = ' ';
   Letters.Clear();
+  BeginUnbroken();
 }
 
 void TCalcDlg::BeginLetters() {
   if (EntryState != entry::kFresh) return;
   EntryState = entry::kEditing;
   Letters.Clear();
+  BeginUnbroken();
+}
+
+void TCalcDlg::BeginUnbroken() {
+  OwnDigits = false;
+  ReadAsShown();
+}
+
+void TCalcDlg::ReadAsShown() {
+  BreakAt = kUnbroken;
+  DigitsAfterBreak = false;
+  SecondPoint = false;
 }
 
 void TCalcDlg::KeyDigit(char digit) {
   BeginNumber();
+  TypedNumberKey();
   if (Digits == "0") Digits.Clear();
   Digits.Append(digit);
 }
 
 void TCalcDlg::KeyPoint() {
   BeginNumber();
-  if (!Digits.Contains('.')) Digits.Append('.');
+  TypedNumberKey();
+  if (!Digits.Contains('.')) {
+    Digits.Append('.');
+  } else {
+    SecondPoint = true;  // not shown, as the keypad ignores it, but the answer is refused
+  }
+}
+
+void TCalcDlg::TypedNumberKey() {
+  OwnDigits = true;
+  if (BreakAt != kUnbroken) DigitsAfterBreak = true;
 }
 
 void TCalcDlg::KeyLetter(char letter) {
   BeginLetters();
+  KeyBreak();
   Letters.Append(letter);
+}
+
+void TCalcDlg::KeyBreak() {
+  if (EntryState != entry::kEditing) return;  // a sign alone begins no entry
+  if (OwnDigits && BreakAt == kUnbroken) BreakAt = static_cast<std::uint8_t>(Digits.size());
 }
 
 void TCalcDlg::KeyBackspace() {
@@ -93,6 +132,17 @@ void TCalcDlg::KeyBackspace() {
   } else {
     Digits.PopBack();  // an empty Digits stays empty
   }
+  // Erased back to digits alone, the entry is read as it is shown (letters erase first).
+  if (Letters.empty()) ReadAsShown();
+}
+
+bool TCalcDlg::NumberBroken() const {
+  return DigitsAfterBreak || SecondPoint;
+}
+
+void TCalcDlg::AskAgain() {
+  Digits.Clear();
+  Letters.Assign(Asked.View());
 }
 
 void TCalcDlg::ComposeDisplay() {

@@ -48,6 +48,7 @@ char TCalcDlg::FirstLetter() const {
 
 void TCalcDlg::AskFor(std::string_view text, std::uint8_t step) {
   Letters.Assign(text);
+  Asked.Assign(text);
   Step = step;
 }
 

@@ -3,16 +3,17 @@
 #include "UnitWords.h"
 
 #include <array>
+#include <span>
 
 namespace quorvel {
 namespace {
 
+constexpr char kRefused = '\0';
+
 struct UnitWord {
   std::string_view Prefix;
-  char Letter;
+  char Letter;  // kRefused for a refused word
 };
-
-constexpr char kRefused = '\0';
 
 struct ConcWord {
   std::string_view Prefix;
@@ -20,50 +21,111 @@ struct ConcWord {
   double Divisor;
 };
 
-constexpr std::array<UnitWord, 2> kWeightWords = {{{"MCG", 'U'}, {"MICRO", 'U'}}};
-constexpr std::array<UnitWord, 2> kVolumeWords = {{{"MCL", 'U'}, {"MICRO", 'U'}}};
-
-// A word stands before the shorter ones it begins with (MGML before MG, MILLIM before MM...),
-// and the spelt-out words before the symbols. MCG is refused as MG and UG are: read by its first
-// letter, "MCG/ML" would be molar.
+// A word stands before the shorter ones it begins with. A word refused at a question names a unit
+// of another question (mL at a weight, mg at a volume): its first letter alone would read it as
+// this question's unit of that letter, a thousand times or more off.
 // clang-format off
-constexpr std::array<ConcWord, 27> kConcWords = {{
+constexpr std::array<UnitWord, 19> kWeightWords = {{
+    {"MCGML", kRefused}, {"MCGL", kRefused},  // mcg/mL, mcg/L
+    {"MCG", 'U'},
+    {"MICROL", kRefused},  // microlitre
+    {"MICRO", 'U'},
+    {"MILLIL", kRefused},  // millilitre
+    {"MGML", kRefused}, {"MGL", kRefused}, {"UGML", kRefused}, {"UGL", kRefused},
+    {"GML", kRefused}, {"GL", kRefused}, {"KGL", kRefused},
+    {"ML", kRefused}, {"UL", kRefused}, {"MCL", kRefused},
+    {"LB", 'L'},
+    {"L", kRefused},    // the litre: the pound is LB
+    {"GAL", kRefused},  // the gallon
+}};
+
+constexpr std::array<UnitWord, 11> kVolumeWords = {{
+    {"MCL", 'U'},
+    {"FLOZ", 'O'},  // fl oz
+    {"MICROG", kRefused},  // microgram
+    {"MICRO", 'U'},
+    {"MILLIG", kRefused},  // milligram
+    {"MG", kRefused}, {"UG", kRefused}, {"MCG", kRefused},
+    {"LB", kRefused},
+    {"GA", 'G'},      // gal, gallon
+    {"G", kRefused},  // the gram: the gallon is GAL
+}};
+
+// An amount of substance is no weight and no volume, wherever it stands (5mmol, 5mEq).
+constexpr std::array<std::string_view, 2> kAmountParts = {"MOL", "EQ"};
+
+// The spelt-out words stand before the symbols, and each word before the shorter ones it begins
+// with (MGML before MG, MMOLML before MM). MCG is refused as MG and UG are: read by its first
+// letter, "MCG" would be molar.
+constexpr std::array<ConcWord, 47> kConcWords = {{
     {"MILLIM", 'M', 1e3},
     {"MICROM", 'M', 1e6},
     {"NANOM", 'M', 1e9},
+    {"PICOM", 'M', 1e12},
     {"MILLIN", 'N', 1e3},
     {"MILLIG", kRefused, 1},
     {"MICROG", kRefused, 1},
     {"NANOG", kRefused, 1},
-    {"MGML", 'W', 10},    // mg/mL
-    {"MGL", 'W', 1e4},    // mg/L
-    {"UGML", 'W', 1e4},   // ug/mL
-    {"UGL", 'W', 1e7},    // ug/L
-    {"GL", 'W', 10},      // g/L
+    {"MGML", 'W', 10},     // mg/mL
+    {"MGL", 'W', 1e4},     // mg/L
+    {"UGML", 'W', 1e4},    // ug/mL
+    {"UGL", 'W', 1e7},     // ug/L
+    {"MCGML", 'W', 1e4},   // mcg/mL
+    {"MCGL", 'W', 1e7},    // mcg/L
+    {"GL", 'W', 10},       // g/L
     {"MG", kRefused, 1},
     {"UG", kRefused, 1},
     {"MCG", kRefused, 1},
     {"NG", kRefused, 1},
     {"KG", kRefused, 1},
-    {"MEQ", 'N', 1e3},    // milliequivalents per litre
+    {"MMOLML", 'M', 1},    // mmol/mL is molar
+    {"UMOLML", 'M', 1e3},  // umol/mL is millimolar
+    {"NMOLML", 'M', 1e6},
+    {"MOLML", kRefused, 1},  // a thousand molar
+    {"MEQML", 'N', 1},
+    {"EQML", kRefused, 1},
+    {"MOL%", kRefused, 1},  // mole percent
+    {"MOSM", kRefused, 1},  // milliosmolar
+    {"MEQ", 'N', 1e3},      // milliequivalents per litre
+    {"EQ", 'N', 1},         // equivalents per litre
     {"MM", 'M', 1e3},
-    {"UM", 'M', 1e6},     // also µM: the micro sign types U
+    {"UM", 'M', 1e6},       // also µM: the micro sign types U
     {"NM", 'M', 1e9},
+    {"PM", 'M', 1e12},      // picomolar, not ppm
     {"MN", 'N', 1e3},
+    {"MV", 'W', 1},         // m/v: mass per volume
     {"PPB", 'P', 1e3},
-    {"PPT", kRefused, 1}, // per thousand or per trillion
-    {"PERCENT", '%', 1},  // read by its first letter, it would be ppm
-    {"%WV", 'W', 1},      // %w/v
-    {"WW", '%', 1},       // w/w
+    {"PPT", kRefused, 1},   // per thousand or per trillion
+    {"PERCENT", '%', 1},    // read by its first letter, it would be ppm
+    {"PCT", '%', 1},
+    {"%WTV", 'W', 1},       // % wt/vol
+    {"%WV", 'W', 1},        // %w/v
+    {"%MV", 'W', 1},        // % m/v
+    {"%V", kRefused, 1},    // % v/v: no kind is by volume
+    {"WTV", 'W', 1},        // wt/vol
+    {"WT", '%', 1},         // wt%, weight percent
+    {"WW", '%', 1},         // w/w
 }};
 // clang-format on
+
+// Per kilogram is no kind of the calculator's (mol/kg, molal): the first letter would read it as
+// molar.
+constexpr std::array<std::string_view, 2> kPerMassParts = {"KG", "MOLAL"};
 
 char FirstOf(std::string_view letters) {
   return letters.empty() ? '\0' : letters.front();
 }
 
+bool HasAny(std::string_view letters, std::span<const std::string_view> parts) {
+  for (const std::string_view part : parts) {
+    if (letters.find(part) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 template <std::size_t N>
 char UnitLetter(const std::array<UnitWord, N>& words, std::string_view letters) {
+  if (HasAny(letters, kAmountParts)) return kRefused;
   for (const UnitWord& word : words) {
     if (letters.starts_with(word.Prefix)) return word.Letter;
   }
@@ -81,6 +143,7 @@ char VolumeUnitLetter(std::string_view letters) {
 }
 
 ConcReading ReadConcWord(std::string_view letters) {
+  if (HasAny(letters, kPerMassParts)) return {FirstOf(letters), true, 1};
   for (const ConcWord& word : kConcWords) {
     if (!letters.starts_with(word.Prefix)) continue;
     if (word.Kind == kRefused) return {FirstOf(letters), true, 1};

@@ -2,19 +2,22 @@
 #pragma once
 // The unit words a chemist types after a number: "MCG", "MM" for millimolar, "MG/ML" (which
 // arrives as "MGML", since "/" is no key). A word that a first letter alone would read a thousand
-// or a million times off, and that names no kind, is refused instead ("MG" at a concentration).
-// The typed letters are matched against a question's words in order and the first word they
-// begin with decides; with none, the first letter decides.
+// or a million times off, and that names no unit or kind of the question, is refused instead
+// ("MG" at a concentration, "ML" at a weight, "MMOL" at either amount, "MOL/KG" at a
+// concentration). The typed letters are matched against a question's words in order and the
+// first word they begin with decides; with none, the first letter decides.
 
 #include <string_view>
 
 namespace quorvel {
 
 /// The unit letter that the typed `letters` name at a weight question: 'U' for "MCG..." and
-/// "MICRO...", else their first letter (0 when none).
+/// "MICRO...", 0 for a refused word (a volume, an amount of substance), else their first letter
+/// (0 when none).
 char WeightUnitLetter(std::string_view letters);
 /// The unit letter that the typed `letters` name at a volume question: 'U' for "MCL..." and
-/// "MICRO...", else their first letter (0 when none).
+/// "MICRO...", 0 for a refused word (a weight, an amount of substance), else their first letter
+/// (0 when none).
 char VolumeUnitLetter(std::string_view letters);
 
 /// What the typed letters say at a concentration question.

@@ -13,6 +13,7 @@
 
 #include "Announce.h"
 #include "Controls.h"
+#include "Correction.h"
 #include "Display.h"
 #include "DragBand.h"
 #include "FaceTexts.h"
@@ -88,6 +89,7 @@ CalcWindow::CalcWindow(QWidget* parent)
   };
   connect(Tape, &WindowTape::WentOff, this,
           [this](const QString& notice) { ShowNotice(QMessageBox::Warning, notice, {}); });
+  connect(Tape, &WindowTape::CorrectionChanged, this, &CalcWindow::ShowCorrection);
   QTimer::singleShot(0, this, &CalcWindow::AskInitialsOnce);
 }
 
@@ -276,17 +278,37 @@ void CalcWindow::ShowTape() {
   if (TapeView == nullptr) {
     TapeView = new TapeWindow(this, *Tape);
     connect(TapeView, &TapeWindow::HelpWanted, this, [this] { ShowHelp(kHelpFile, kHelpTape); });
+    connect(TapeView, &TapeWindow::CorrectWanted, this, &CalcWindow::CorrectRecord);
     // The keyboard goes back to the calculator, also where no window manager hands it over.
     connect(TapeView, &QDialog::finished, this, [this] { activateWindow(); });
   }
   TapeView->Ask();
 }
 
+constexpr char kEscape = '\x1b';
+
 // Screen readers say a line that follows Enter by themselves, not one that follows Esc.
 void CalcWindow::CancelCalculation() {
-  static constexpr char kEscape = '\x1b';
   TypeKeys(std::string_view(&kEscape, 1));
   Announce(*Edit1, Edit1->text());
+}
+
+// The command word typed as a person types it, so that the calculation is the usual one.
+void CalcWindow::CorrectRecord(std::int64_t seq, char command) {
+  TypeKeys(std::string_view(&kEscape, 1));
+  Tape->CorrectNext(seq);
+  const std::array<char, 2> keys = {command, '\r'};
+  TypeKeys(std::string_view(keys.data(), keys.size()));
+  raise();
+  activateWindow();
+  Edit1->setFocus();
+  Announce(*Edit1, QString::fromStdString(tape::CorrectingText(seq)) + ' ' + Edit1->text());
+}
+
+void CalcWindow::ShowCorrection() {
+  const std::optional<std::int64_t> seq = Tape->UnderCorrection();
+  const QString name = QGuiApplication::applicationDisplayName();
+  setWindowTitle(seq ? tr("%1: correcting record %2").arg(name).arg(*seq) : name);
 }
 
 void CalcWindow::ShowContents() {

@@ -8,6 +8,7 @@
 
 #include <QMessageBox>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,12 @@ class CalcWindow : public QWidget {
   void CancelCalculation();
   void ShowContents();
   void CloseCalculator();
+
+  /// Back at the main prompt (a calculation under way abandoned), starts `command` again as a
+  /// correction of the record `seq`, and takes the keyboard.
+  void CorrectRecord(std::int64_t seq, char command);
+  /// The title names a correction under way.
+  void ShowCorrection();
 
   /// What the help command asked for during the keys being typed.
   struct HelpRequest {

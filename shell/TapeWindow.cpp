@@ -19,11 +19,14 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "BesideOwner.h"
+#include "Correction.h"
 #include "Export.h"
 #include "InitialsDialog.h"
-#include "RecordJson.h"
+#include "Listing.h"
 #include "WindowTape.h"
 
 namespace quorvel {
@@ -47,6 +50,9 @@ constexpr std::array<ExportFormat, 3> kExportFormats = {{
 QString Utf8(const std::string& text) {
   return QString::fromStdString(text);
 }
+
+// A row's data: its seq (Qt::UserRole), and the record that corrects it.
+constexpr int kCorrectedByRole = Qt::UserRole + 1;
 
 // The window's buttons in rows of three, so that it stays narrow enough to stand beside the
 // calculator and its other windows.
@@ -99,6 +105,8 @@ TapeWindow::TapeWindow(QWidget* owner, WindowTape& tape)
   auto* buttons = new QGridLayout;
   connect(Button(buttons, tr("&Copy"), "TapeCopy"), &QPushButton::clicked, this,
           &TapeWindow::CopyRecord);
+  connect(Button(buttons, tr("Correc&t\u2026"), "TapeCorrect"), &QPushButton::clicked, this,
+          &TapeWindow::CorrectRecord);
   connect(Button(buttons, tr("&Export\u2026"), "TapeExport"), &QPushButton::clicked, this,
           &TapeWindow::AskExport);
   connect(Button(buttons, tr("&Print\u2026"), "TapePrint"), &QPushButton::clicked, this,
@@ -126,6 +134,7 @@ TapeWindow::TapeWindow(QWidget* owner, WindowTape& tape)
   connect(Note, &QLineEdit::returnPressed, this, &TapeWindow::AddNote);
   connect(Recording, &QCheckBox::toggled, &Tape, &WindowTape::SetEnabled);
   connect(&Tape, &WindowTape::Changed, this, &TapeWindow::Reload);
+  connect(&Tape, &WindowTape::CorrectionChanged, this, &TapeWindow::SayCorrection);
   auto* copy = new QShortcut(QKeySequence::Copy, Rows);
   copy->setContext(Qt::WidgetShortcut);
   connect(copy, &QShortcut::activated, this, &TapeWindow::CopyRecord);
@@ -156,19 +165,21 @@ void TapeWindow::Reload() {
     return;
   }
   std::string why;
-  const bool read = records.Stored()->ForEach(
-      "",
-      [this](const tape::StoredRow& row) {
-        const std::optional<tape::Record> record = tape::ParseRecord(row.Json);
-        auto* item = new QListWidgetItem(
-            record ? Utf8(tape::Sentence(*record)) : tr("Record %1 cannot be read.").arg(row.Seq),
-            Rows);
-        item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(row.Seq));
-        return true;
-      },
-      why);
-  // A message that the tape was off or unreadable holds no more once it has been read.
-  Say(read ? QString() : tr("The tape cannot be read: %1").arg(Utf8(why)));
+  std::vector<tape::ListRow> listed;
+  const bool read = tape::ListTape(*records.Stored(), listed, why);
+  for (const tape::ListRow& row : listed) {
+    auto* item = new QListWidgetItem(
+        row.Sentence ? Utf8(*row.Sentence) : tr("Record %1 cannot be read.").arg(row.Seq), Rows);
+    item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(row.Seq));
+    if (row.CorrectedBy)
+      item->setData(kCorrectedByRole, QVariant::fromValue<qlonglong>(*row.CorrectedBy));
+  }
+  // A message that the tape was off or unreadable holds no more once it has been read; one of a
+  // correction under way does.
+  const std::optional<std::int64_t> correcting = Tape.UnderCorrection();
+  Say(!read        ? tr("The tape cannot be read: %1").arg(Utf8(why))
+      : correcting ? Utf8(tape::CorrectingText(*correcting))
+                   : QString());
   Rows->setCurrentRow(Rows->count() - 1);
   Rows->scrollToBottom();
 }
@@ -189,8 +200,49 @@ void TapeWindow::CopyRecord() {
   const tape::Store* store = Tape.Records().Stored();
   if (!seq || store == nullptr) return;
   if (const std::optional<tape::Record> record = store->Find(*seq)) {
-    QGuiApplication::clipboard()->setText(Utf8(tape::PlainText(*record)));
+    const QVariant by = Rows->currentItem()->data(kCorrectedByRole);
+    const std::optional<std::int64_t> correctedBy =
+        by.isValid() ? std::optional<std::int64_t>(by.toLongLong()) : std::nullopt;
+    QGuiApplication::clipboard()->setText(Utf8(tape::PlainText(*record, correctedBy)));
     Say(tr("Record %1 copied.").arg(*seq));
+  }
+}
+
+void TapeWindow::CorrectRecord() {
+  const std::optional<std::int64_t> seq = ChosenSeq();
+  const tape::Store* store = Tape.Records().Stored();
+  if (!seq || store == nullptr) return;
+  const std::optional<tape::Record> record = store->Find(*seq);
+  if (!record) {
+    Say(tr("Record %1 cannot be read.").arg(*seq));
+    return;
+  }
+  if (const std::string refusal = tape::CorrectionRefusal(*record); !refusal.empty()) {
+    Say(Utf8(refusal));
+    return;
+  }
+  emit CorrectWanted(*seq, record->Command.front());
+}
+
+void TapeWindow::SayCorrection() {
+  const std::optional<std::int64_t> before = std::exchange(Correcting, Tape.UnderCorrection());
+  if (Correcting) {
+    Say(Utf8(tape::CorrectingText(*Correcting)));
+    return;
+  }
+  if (!before) return;
+  // Ended: by the record that corrects it (the newest row), or cancelled, nothing recorded in
+  // its place.
+  const tape::Store* store = Tape.Records().Stored();
+  const QListWidgetItem* newest = Rows->count() > 0 ? Rows->item(Rows->count() - 1) : nullptr;
+  std::optional<tape::Record> last;
+  if (newest != nullptr && store != nullptr) {
+    last = store->Find(newest->data(Qt::UserRole).toLongLong());
+  }
+  if (last && tape::IsCorrection(*last) && last->Supersedes == before) {
+    Say(tr("Record %1 corrects record %2.").arg(last->Seq).arg(*before));
+  } else {
+    Say(tr("The correction of record %1 was cancelled.").arg(*before));
   }
 }
 

@@ -4,7 +4,8 @@
 // as a screen reader reads it; Ctrl+C copies the chosen record as text; a note for it; export to
 // CSV, JSON Lines or Markdown; print or write a PDF; clearing, which asks first; whether the
 // window records at all; the operator's initials. It stands next to the calculator, never over
-// it, and is no modal box. F1 asks for the help on the tape.
+// it, and is no modal box. F1 asks for the help on the tape. "Correct..." has the calculator
+// ask the chosen record's questions again; its next calculation corrects that record.
 
 #include <QDialog>
 #include <QPointer>
@@ -49,10 +50,14 @@ class TapeWindow : public QDialog {
   void PrintTo(QPrinter& printer);
   /// The seq of the chosen record, if one is chosen.
   [[nodiscard]] std::optional<std::int64_t> ChosenSeq() const;
+  /// Asks for the chosen record to be corrected, or says why it cannot be.
+  void CorrectRecord();
 
  signals:
   /// F1: the help on the tape is asked for.
   void HelpWanted();
+  /// The record `seq` is to be calculated again with the command `command`.
+  void CorrectWanted(std::int64_t seq, char command);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -64,6 +69,8 @@ class TapeWindow : public QDialog {
   void AskClear();
   void AskInitials();
   void Say(const QString& text);
+  /// Says that a correction is under way, or how the last one ended.
+  void SayCorrection();
 
   WindowTape& Tape;
   BesideOwner* Placer = nullptr;
@@ -73,6 +80,7 @@ class TapeWindow : public QDialog {
   QLabel* Said;
   QPointer<QMessageBox> Clearing;
   InitialsDialog* Initials = nullptr;
+  std::optional<std::int64_t> Correcting;  ///< the record being corrected, as last said
 };
 
 }  // namespace quorvel

@@ -36,9 +36,16 @@ void WindowTape::Report(bool written) {
 }
 
 void WindowTape::Saw(const TCalcDlg& calc, char key, std::optional<FloatFault> fault) {
+  const std::optional<std::int64_t> correcting = Recorder.UnderCorrection();
   if (std::optional<tape::Record> record = Recorder.Observe(calc, key, fault)) {
     Report(Stored->Add(std::move(*record)).has_value());
   }
+  if (Recorder.UnderCorrection() != correcting) emit CorrectionChanged();
+}
+
+void WindowTape::CorrectNext(std::int64_t seq) {
+  Recorder.CorrectNext(seq);
+  emit CorrectionChanged();
 }
 
 void WindowTape::Close() {

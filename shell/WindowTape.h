@@ -45,11 +45,20 @@ class WindowTape : public QObject {
   /// Deletes every record, leaving the one that says who cleared the tape and when.
   bool Clear();
 
+  /// The next calculation corrects the record `seq`.
+  void CorrectNext(std::int64_t seq);
+  /// The record being corrected, if one is.
+  [[nodiscard]] std::optional<std::int64_t> UnderCorrection() const {
+    return Recorder.UnderCorrection();
+  }
+
  signals:
   /// The tape has other records now.
   void Changed();
   /// The tape went off (or was off at start), and why; said once.
   void WentOff(const QString& notice);
+  /// A correction began or ended.
+  void CorrectionChanged();
 
  private:
   void Open();

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "Correction.h"
 #include "RecordJson.h"
 
 namespace quorvel::tape {
@@ -174,7 +175,9 @@ void AppendMarkdown(std::string& out, const Record& record) {
   out.append(record.Outcome.Display.empty() && record.Error.empty() ? ".\n\n" : "\n\n");
   if (!record.Note.empty()) out.append("Note: ").append(MarkdownText(record.Note)).append("\n\n");
   if (record.Supersedes) {
-    out.append("Replaces record ").append(SeqText(*record.Supersedes)).append(".\n\n");
+    out.append(IsCorrection(record) ? "Corrects record " : "Replaces record ")
+        .append(SeqText(*record.Supersedes))
+        .append(".\n\n");
   }
   out.append("Checked by: ____ Date: ____\n\n");
 }
@@ -191,7 +194,7 @@ void FormatWriter::Write(std::string& out, const Record& record) const {
   }
 }
 
-std::string Sentence(const Record& record) {
+std::string Sentence(const Record& record, std::optional<std::int64_t> correctedBy) {
   std::string when(Minutes(record.Time));
   if (when.size() > 10 && when[10] == 'T') when[10] = ' ';
   std::string text = "Record " + SeqText(record.Seq) + ", " + when;
@@ -199,6 +202,9 @@ std::string Sentence(const Record& record) {
   text.append(": ");
   if (IsTapeEvent(record)) return text.append(record.Note);
   text.append(record.Command);
+  // Said before the answers, so that a listener knows at once which result stands.
+  if (IsCorrection(record)) text.append(", corrects record ").append(SeqText(*record.Supersedes));
+  if (correctedBy) text.append(", corrected by record ").append(SeqText(*correctedBy));
   for (const Answer& a : record.Answers)
     text.append("; ").append(a.Prompt).append(" ").append(a.Typed);
   if (record.Status == kStatusOk) {
@@ -210,12 +216,12 @@ std::string Sentence(const Record& record) {
   }
   if (text.back() != '.') text.push_back('.');
   if (!record.Note.empty()) text.append(" Note: ").append(record.Note);
-  if (record.Supersedes)
+  if (IsNote(record))
     text.append(" Replaces record ").append(SeqText(*record.Supersedes)).append(".");
   return text;
 }
 
-std::string PlainText(const Record& record) {
+std::string PlainText(const Record& record, std::optional<std::int64_t> correctedBy) {
   std::string text = "Record " + SeqText(record.Seq) + ", " + record.Time;
   if (!record.Operator.empty()) text.append(", ").append(record.Operator);
   text.append("\n");
@@ -236,8 +242,11 @@ std::string PlainText(const Record& record) {
   text.append("\n");
   if (!record.Note.empty()) text.append("Note: ").append(record.Note).append("\n");
   if (record.Supersedes) {
-    text.append("Replaces record ").append(SeqText(*record.Supersedes)).append("\n");
+    text.append(IsCorrection(record) ? "Corrects record " : "Replaces record ")
+        .append(SeqText(*record.Supersedes))
+        .append("\n");
   }
+  if (correctedBy) text.append("Corrected by record ").append(SeqText(*correctedBy)).append("\n");
   return text;
 }
 

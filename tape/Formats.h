@@ -5,6 +5,8 @@
 // one sentence that names a record in a list.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,9 +45,10 @@ void AppendCsvHeader(std::string& out, std::size_t columns);
 
 /// The record as one sentence, for a list row and a screen reader: "Record 42, 2024-05-01 14:03,
 /// AB: V; WT DESIRED ? 5G; CONC DESIRED ? 0.1M; FORMULA WT ? 58.44; result 855.5783709788ML."
-std::string Sentence(const Record& record);
+/// A correction says which record it corrects; `correctedBy`, the record that corrects this one.
+std::string Sentence(const Record& record, std::optional<std::int64_t> correctedBy = {});
 
 /// The record as plain text of several lines, for the clipboard.
-std::string PlainText(const Record& record);
+std::string PlainText(const Record& record, std::optional<std::int64_t> correctedBy = {});
 
 }  // namespace quorvel::tape

@@ -81,6 +81,8 @@ std::optional<Record> Recorder::End(std::string_view status, std::string_view er
     return std::nullopt;
   }
   Record record = *Draft;
+  // Leaving a correction cancels it: what the person gave up on replaces nothing.
+  if (status == kStatusAbandoned) record.Supersedes.reset();
   record.Status = status;
   record.Error = error;
   if (status == kStatusError && error != kTooLarge) {

@@ -31,9 +31,14 @@ class Recorder {
   /// The program closes: a calculation under way is abandoned.
   std::optional<Record> Close();
 
-  /// The next calculation recorded is a correction of the record `seq`.
+  /// The next calculation recorded is a correction of the record `seq`: its records, by a result
+  /// or an error, supersede that record. Abandoned, it corrects nothing, and the record stands.
   void CorrectNext(std::int64_t seq) { Correcting = seq; }
   [[nodiscard]] std::optional<std::int64_t> Correction() const { return Correcting; }
+  /// The record being corrected: by the next calculation, or by the one under way.
+  [[nodiscard]] std::optional<std::int64_t> UnderCorrection() const {
+    return Draft && Draft->Supersedes ? Draft->Supersedes : Correcting;
+  }
 
   /// Whether a calculation is under way.
   [[nodiscard]] bool Running() const { return Draft.has_value(); }

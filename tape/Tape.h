@@ -76,6 +76,12 @@ class Recording {
   void Key(const TCalcDlg& calc, char key, std::optional<FloatFault> fault);
   /// The program closes: a calculation under way is recorded as abandoned.
   void Close();
+  /// The next calculation corrects the record `seq` (Recorder::CorrectNext).
+  void CorrectNext(std::int64_t seq) { Maker.CorrectNext(seq); }
+  /// The record being corrected, if one is.
+  [[nodiscard]] std::optional<std::int64_t> UnderCorrection() const {
+    return Maker.UnderCorrection();
+  }
 
  private:
   Recorder Maker;

@@ -56,6 +56,12 @@ std::string_view FaceHint(int width) {
   return Fitting(kFaceKeyHints, width);
 }
 
+std::string_view Face::Hint(int width) const {
+  if (Status.empty()) return FaceHint(width);
+  const std::vector<std::string_view> wordings(Status.begin(), Status.end());
+  return Fitting(wordings, width);
+}
+
 void Face::Paint(std::string_view display) {
   Compact = LINES < kFaceHeight || COLS < kFaceWidth;
   Top = Compact ? 0 : (LINES - kFaceHeight) / 2;
@@ -92,9 +98,10 @@ void Face::DrawFull(std::string_view display) const {
        display.substr(0, kDisplayWidth));
   attroff(A_BOLD);
   for (const FaceKey& key : FaceKeys()) DrawKey(key);
-  attron(A_DIM);
-  Text(Top + kHintRow, Left + kDisplayFrameColumn, FaceHint(kFaceWidth - 2 * kDisplayFrameColumn));
-  attroff(A_DIM);
+  const int hintAttribute = Status.empty() ? A_DIM : A_BOLD;
+  attron(hintAttribute);
+  Text(Top + kHintRow, Left + kDisplayFrameColumn, Hint(kFaceWidth - 2 * kDisplayFrameColumn));
+  attroff(hintAttribute);
 }
 
 void Face::DrawKey(const FaceKey& key) const {
@@ -110,13 +117,14 @@ void Face::DrawCompact(std::string_view display) const {
   Text(0, 0, display.substr(0, static_cast<std::size_t>(std::max(COLS, 0))));
   attroff(A_REVERSE);
   const int used = static_cast<int>(display.size()) + 2;
-  attron(A_DIM);
+  const int hintAttribute = Status.empty() ? A_DIM : A_BOLD;
+  attron(hintAttribute);
   if (LINES > 1) {
-    Text(1, 0, FaceHint(COLS));
+    Text(1, 0, Hint(COLS));
   } else if (used < COLS) {
-    Text(0, used, FaceHint(COLS - used));
+    Text(0, used, Hint(COLS - used));
   }
-  attroff(A_DIM);
+  attroff(hintAttribute);
 }
 
 Area Face::DrawErrorBox(std::string_view message, std::string_view detail) const {

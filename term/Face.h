@@ -3,7 +3,9 @@
 // Draws the calculator on the curses screen: the full face when it fits, else one line.
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "FaceLayout.h"
 
@@ -50,12 +52,18 @@ class Face {
   [[nodiscard]] Area DrawErrorBox(std::string_view message, std::string_view detail) const;
   /// The key under a screen cell, or nullptr (always in the compact view).
   [[nodiscard]] const FaceKey* KeyAt(int row, int column) const;
+  /// Says `wordings` (longest first) on the hint line in place of the keys' hints, until called
+  /// with none.
+  void SetStatus(std::vector<std::string> wordings) { Status = std::move(wordings); }
 
  private:
+  /// The status if there is one, else the keys' hints, in the longest wording that fits.
+  [[nodiscard]] std::string_view Hint(int width) const;
   void DrawFull(std::string_view display) const;
   void DrawCompact(std::string_view display) const;
   void DrawKey(const FaceKey& key) const;
 
+  std::vector<std::string> Status;
   bool Compact = false;
   int Top = 0;
   int Left = 0;

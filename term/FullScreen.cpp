@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "Calc.h"
+#include "Correction.h"
 #include "CursesSession.h"
 #include "ExitStatus.h"
 #include "Face.h"
@@ -120,6 +121,7 @@ class Session {
           ShowErrorBox(Screen, Calc, std::exchange(Notice, {}), "") == ModalEnd::Quit) {
         return;
       }
+      ShowCorrection();
       Screen.Draw(Calc.Edit1.View());
       if (Handle(ReadKey()) == ModalEnd::Quit) return;
     }
@@ -129,7 +131,30 @@ class Session {
     if (Tape == nullptr) {
       return ShowErrorBox(Screen, Calc, "The tape is switched off (--no-tape).", "");
     }
-    return ShowTape(Tape->Records());
+    const TapeViewEnd end = ShowTape(Tape->Records());
+    if (end.End == ModalEnd::Quit || !end.Correct) return end.End;
+    return Correct(*end.Correct);
+  }
+
+  // Back at the main prompt (a calculation under way abandoned, as Esc does), the record's
+  // command word is typed as a person types it; its next calculation corrects the record.
+  ModalEnd Correct(const tape::Record& record) {
+    Press(kEscapeKey);
+    Tape->CorrectNext(record.Seq);
+    Press(record.Command.front());
+    return Press('\r');
+  }
+
+  // The hint line says that a correction is under way, until it ends.
+  void ShowCorrection() {
+    const std::optional<std::int64_t> seq =
+        Tape != nullptr ? Tape->UnderCorrection() : std::nullopt;
+    if (!seq) {
+      Screen.SetStatus({});
+      return;
+    }
+    const std::string record = "Correcting record " + std::to_string(*seq);
+    Screen.SetStatus({tape::CorrectingText(*seq), record + "; Esc cancels", record});
   }
 
   ModalEnd Handle(const KeyEvent& event) {

@@ -3,6 +3,7 @@
 // The tape from the command line: printed in a format, its chain checked, and the batch
 // command's calculations recorded with --record.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,12 @@ class TapeWatcher : public KeyWatcher {
   /// The program ends: a calculation under way is abandoned.
   void Close();
   tape::Tape& Records() { return Stored; }
+  /// The next calculation corrects the record `seq`.
+  void CorrectNext(std::int64_t seq) { Recorded.CorrectNext(seq); }
+  /// The record being corrected, if one is.
+  [[nodiscard]] std::optional<std::int64_t> UnderCorrection() const {
+    return Recorded.UnderCorrection();
+  }
   /// Who is told, once, why the tape went off, when the face is ready or at the key where it
   /// went off (standard error, until a face tells it otherwise). Returns who was told before.
   std::function<void(const std::string&)> OnNotice(std::function<void(const std::string&)> notify);

@@ -11,11 +11,12 @@
 #include <array>
 #include <vector>
 
+#include "Correction.h"
 #include "FaceTexts.h"
 #include "Formats.h"
 #include "KeyInput.h"
 #include "LineField.h"
-#include "RecordJson.h"
+#include "Listing.h"
 #include "ScreenText.h"
 #include "TypedChars.h"
 
@@ -61,32 +62,39 @@ void ToClipboard(std::string_view text) {
 struct Row {
   std::int64_t Seq;
   std::u32string Sentence;
+  std::optional<std::int64_t> CorrectedBy;
 };
 
 class TapeScreen {
  public:
   explicit TapeScreen(tape::Tape& tape) : Records(tape) { Load(); }
 
-  ModalEnd Run() {
+  TapeViewEnd Run() {
     for (;;) {
       Draw();
       const KeyEvent event = ReadKey();
-      if (event.Action == KeyAction::Quit) return ModalEnd::Quit;
+      if (event.Action == KeyAction::Quit) return {ModalEnd::Quit, {}};
       if (event.Action == KeyAction::Redraw) clearok(curscr, TRUE);
       if (event.Action == KeyAction::Ignore) Move(event.Code);
       if (event.Action != KeyAction::Type) continue;
       switch (event.Key) {
         case 'q':
         case 'Q':
-        case kEscapeKey: return ModalEnd::Closed;
+        case kEscapeKey: return {};
         case '\r':
-          if (ShowWhole() == ModalEnd::Quit) return ModalEnd::Quit;
+          if (ShowWhole() == ModalEnd::Quit) return {ModalEnd::Quit, {}};
           break;
         case 'c':
         case 'C': Copy(); break;
         case 'n':
         case 'N':
-          if (AddNote() == ModalEnd::Quit) return ModalEnd::Quit;
+          if (AddNote() == ModalEnd::Quit) return {ModalEnd::Quit, {}};
+          break;
+        case 'r':
+        case 'R':
+          if (std::optional<tape::Record> record = ToCorrect()) {
+            return {ModalEnd::Closed, std::move(record)};
+          }
           break;
         default: break;
       }
@@ -103,16 +111,12 @@ class TapeScreen {
       return;
     }
     std::string why;
-    const bool read = store->ForEach(
-        "",
-        [this](const tape::StoredRow& row) {
-          const std::optional<tape::Record> record = tape::ParseRecord(row.Json);
-          Rows.push_back({row.Seq, TypedChars(record ? tape::Sentence(*record)
-                                                     : "Record " + std::to_string(row.Seq) +
-                                                           " cannot be read.")});
-          return true;
-        },
-        why);
+    std::vector<tape::ListRow> listed;
+    const bool read = tape::ListTape(*store, listed, why);
+    for (const tape::ListRow& row : listed) {
+      Rows.push_back({row.Seq, TypedChars(row.Sentence ? *row.Sentence : Unreadable(row.Seq)),
+                      row.CorrectedBy});
+    }
     if (!read) Said = TypedChars("The tape cannot be read: " + why);
     Chosen = Rows.empty() ? 0 : Rows.size() - 1;
   }
@@ -162,10 +166,25 @@ class TapeScreen {
     return Records.Stored()->Find(Rows[Chosen].Seq);
   }
 
+  static std::string Unreadable(std::int64_t seq) {
+    return "Record " + std::to_string(seq) + " cannot be read.";
+  }
+
+  // The chosen record, when it can be corrected; else why not is said.
+  std::optional<tape::Record> ToCorrect() {
+    if (Rows.empty() || Records.Stored() == nullptr) return std::nullopt;
+    std::optional<tape::Record> record = ChosenRecord();
+    const std::string refusal =
+        record ? tape::CorrectionRefusal(*record) : Unreadable(Rows[Chosen].Seq);
+    if (refusal.empty()) return record;
+    Said = TypedChars(refusal);
+    return std::nullopt;
+  }
+
   void Copy() {
     const std::optional<tape::Record> record = ChosenRecord();
     if (!record) return;
-    ToClipboard(tape::PlainText(*record));
+    ToClipboard(tape::PlainText(*record, Rows[Chosen].CorrectedBy));
     Said =
         TypedChars("Record " + std::to_string(record->Seq) + " sent to the terminal's clipboard.");
   }
@@ -176,7 +195,7 @@ class TapeScreen {
     if (!record) return ModalEnd::Closed;
     std::vector<std::u32string> lines;
     const int inner = std::max(COLS - 6, 1);
-    const std::string text = tape::PlainText(*record);
+    const std::string text = tape::PlainText(*record, Rows[Chosen].CorrectedBy);
     for (std::size_t at = 0; at < text.size();) {
       const std::size_t end = std::min(text.find('\n', at), text.size());
       for (std::u32string& piece : Wrap(TypedChars(text.substr(at, end - at)), inner)) {
@@ -227,7 +246,7 @@ std::string_view TapeFooter(int width) {
   return Fitting(kTapeKeyHints, width);
 }
 
-ModalEnd ShowTape(tape::Tape& tape) {
+TapeViewEnd ShowTape(tape::Tape& tape) {
   return TapeScreen(tape).Run();
 }
 

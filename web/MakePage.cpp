@@ -104,8 +104,10 @@ std::string Display(const ControlSpec& row) {
 }
 
 std::string Picture(const ControlSpec& row) {
-  return "<img class=\"picture\" src=\"face.png\" alt=\"\" width=\"" + std::to_string(row.Width) +
-         "\" height=\"" + std::to_string(row.Height) + '"' + Common(row) + '>';
+  // Lazy: the portrait face draws no picture, and then the browser fetches none.
+  return "<img class=\"picture\" src=\"face.png\" alt=\"\" loading=\"lazy\" width=\"" +
+         std::to_string(row.Width) + "\" height=\"" + std::to_string(row.Height) + '"' +
+         Common(row) + '>';
 }
 
 std::string Control(const ControlSpec& row) {

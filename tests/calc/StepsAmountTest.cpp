@@ -16,7 +16,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Kilogram", "V\n5KG\n", " CONC DESIRED ?", {{"Weight", 5000}}},
         KeyCase{"Ounce", "V\n1OZ\n", " CONC DESIRED ?", {{"Weight", 28.35}}},
         KeyCase{"Pound", "V\n1LB\n", " CONC DESIRED ?", {{"Weight", 453.6}}},
-        KeyCase{"GalAtWeightIsGram", "V\n2GAL\n", " CONC DESIRED ?", {{"Weight", 2}}},
+        // A volume's word is refused, not read by its first letter as grams or pounds.
+        KeyCase{"GalAtWeightRefused", "V\n2GAL\n", " UG,MG,G,KG,OZ,LB", {{"Weight", 2}}},
         KeyCase{"NoUnitAsksUnitList", "V\n5\n", " UG,MG,G,KG,OZ,LB",
                 {{"Weight", 5}, {"Step", steps::kWtDesired}}},
         KeyCase{"UnitAfterListUsesStoredNumber", "V\n5\nKG\n", " CONC DESIRED ?",
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"FluidOunce", "W\n1OZ\n", " CONC DESIRED ?", {{"Volume", 0.029574}}},
         KeyCase{"Quart", "W\n1QT\n", " CONC DESIRED ?", {{"Volume", 0.94635}}},
         KeyCase{"Gallon", "W\n2GAL\n", " CONC DESIRED ?", {{"Volume", 7.5708}}},
-        KeyCase{"LbAtVolumeIsLitre", "W\n2LB\n", " CONC DESIRED ?", {{"Volume", 2}}},
+        // A weight's word is refused, not read by its first letter as litres or gallons.
+        KeyCase{"LbAtVolumeRefused", "W\n2LB\n", " UL,ML,L,OZ,QT,GAL", {{"Volume", 2}}},
         KeyCase{"KgAtVolumeRefused", "W\n2KG\n", " UL,ML,L,OZ,QT,GAL", {{"Volume", 2}}},
         KeyCase{"LettersOnlyReadZero", "W\nML\n", " VOL DESIRED ?", {{"Volume", -1}}},
         KeyCase{"ConcentrationAsksUnits", "C\n5G\n1L\n", " CONC. UNITS ?",

@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"Conc", 0.5}, {"ConcUnit", 'W'}}},
         KeyCase{"MgRefused", "D\nY\n1L\n5mg\n", kKinds, {{"Conc", 5}, {"ConcUnit", 'M'}}},
         KeyCase{"UgRefused", "D\nY\n1L\n5ug\n", kKinds, {{"Conc", 5}, {"ConcUnit", 'U'}}},
-        KeyCase{"McgPerMlRefused", "D\nY\n1L\n5mcg/mL\n", kKinds,
-                {{"Conc", 5}, {"ConcUnit", 'M'}}},
+        KeyCase{"McgPerMl", "D\nY\n1L\n5mcg/mL\n", " ORIG CONC ?",
+                {{"Conc", 5e-4}, {"ConcUnit", 'W'}}},
         KeyCase{"NgRefused", "D\nY\n1L\n5ng/mL\n", kKinds, {{"Conc", 5}, {"ConcUnit", 'N'}}},
         KeyCase{"KgRefused", "D\nY\n1L\n5kg/L\n", kKinds, {{"Conc", 5}, {"ConcUnit", 'K'}}},
         KeyCase{"Milliequivalent", "D\nY\n1L\n5mEq/L\n", " ORIG CONC ?",
@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Utf8MicroSignGram", "V\n50\xc2\xb5g\n", " CONC DESIRED ?", {{"Weight", 50e-6}}},
         KeyCase{"MilligramByFirstLetter", "V\n50milligram\n", " CONC DESIRED ?",
                 {{"Weight", 0.05}}},
-        // Each question has its own words: at a volume question MCG is read by its first letter.
-        KeyCase{"McgAtVolumeByFirstLetter", "W\n50mcg\n", " CONC DESIRED ?", {{"Volume", 0.05}}},
+        // Each question has its own words: at a volume question MCG is a weight, refused.
+        KeyCase{"McgAtVolumeRefused", "W\n50mcg\n", " UL,ML,L,OZ,QT,GAL", {{"Volume", 50}}},
         KeyCase{"Mcl", "W\n250mcL\n", " CONC DESIRED ?", {{"Volume", 0.00025}}},
         KeyCase{"Microlitre", "W\n250microliter\n", " CONC DESIRED ?", {{"Volume", 0.00025}}},
         KeyCase{"MicroSignLitre", "W\n250\xb5L\n", " CONC DESIRED ?", {{"Volume", 0.00025}}},
@@ -138,10 +138,92 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"Volume", 0.00025}}},
         KeyCase{"StockVolumeWord", "D\nN\nY\n250\xb5L\n", " ORIG CONC ?",
                 {{"OrigVolume", 0.00025}}},
-        KeyCase{"MclAtWeightByFirstLetter", "V\n50mcL\n", " CONC DESIRED ?", {{"Weight", 0.05}}},
+        KeyCase{"MclAtWeightRefused", "V\n50mcL\n", " UG,MG,G,KG,OZ,LB", {{"Weight", 50}}},
         // The display shows the micro sign as the U it types.
         KeyCase{"MicroSignShownAsU", "V\n5\xb5", " 5U"},
         KeyCase{"Utf8MicroSignShownAsU", "V\n5\xc2\xb5", " 5U"}),
+    RowName{});
+// clang-format on
+
+// Words that a first letter alone would misread: read as meant, or refused with the number kept.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    ConcWordsNotMisread, KeyCaseTest,
+    ::testing::Values(
+        KeyCase{"PicoM", "D\nY\n1L\n5pM\n", " ORIG CONC ?", {{"Conc", 5e-12}, {"ConcUnit", 'M'}}},
+        KeyCase{"Picomolar", "D\nY\n1L\n5picomolar\n", " ORIG CONC ?",
+                {{"Conc", 5e-12}, {"ConcUnit", 'M'}}},
+        KeyCase{"EquivalentPerLitre", "D\nY\n1L\n5eq/L\n", " ORIG CONC ?",
+                {{"Conc", 5}, {"ConcUnit", 'N'}}},
+        KeyCase{"MmolPerMlIsMolar", "D\nY\n1L\n2mmol/mL\n", " ORIG CONC ?",
+                {{"Conc", 2}, {"ConcUnit", 'M'}}},
+        KeyCase{"UmolPerMl", "D\nY\n1L\n2umol/mL\n", " ORIG CONC ?",
+                {{"Conc", 0.002}, {"ConcUnit", 'M'}}},
+        KeyCase{"NmolPerMl", "D\nY\n1L\n2nmol/mL\n", " ORIG CONC ?",
+                {{"Conc", 2e-6}, {"ConcUnit", 'M'}}},
+        KeyCase{"MeqPerMlIsNormal", "D\nY\n1L\n2mEq/mL\n", " ORIG CONC ?",
+                {{"Conc", 2}, {"ConcUnit", 'N'}}},
+        KeyCase{"MolPerMlRefused", "D\nY\n1L\n2mol/mL\n", kKinds, {{"Conc", 2}}},
+        KeyCase{"EqPerMlRefused", "D\nY\n1L\n2eq/mL\n", kKinds, {{"Conc", 2}}},
+        KeyCase{"McgPerLitre", "D\nY\n1L\n5mcg/L\n", " ORIG CONC ?",
+                {{"Conc", 5e-7}, {"ConcUnit", 'W'}}},
+        KeyCase{"WtPercentIsByWeight", "D\nY\n1L\n5wt%\n", " ORIG CONC ?",
+                {{"Conc", 5}, {"ConcUnit", '%'}}},
+        KeyCase{"WtPerVol", "D\nY\n1L\n5wt/vol%\n", " ORIG CONC ?",
+                {{"Conc", 5}, {"ConcUnit", 'W'}}},
+        KeyCase{"PercentWtPerVol", "D\nY\n1L\n5%wt/vol\n", " ORIG CONC ?",
+                {{"Conc", 5}, {"ConcUnit", 'W'}}},
+        KeyCase{"MassPerVolume", "D\nY\n1L\n5m/v\n", " ORIG CONC ?",
+                {{"Conc", 5}, {"ConcUnit", 'W'}}},
+        KeyCase{"PercentMassPerVolume", "D\nY\n1L\n5%m/v\n", " ORIG CONC ?",
+                {{"Conc", 5}, {"ConcUnit", 'W'}}},
+        KeyCase{"Pct", "D\nY\n1L\n5pct\n", " ORIG CONC ?", {{"Conc", 5}, {"ConcUnit", '%'}}},
+        KeyCase{"PercentByVolumeRefused", "D\nY\n1L\n5%v/v\n", kKinds,
+                {{"Conc", 5}, {"ConcUnit", '%'}, {"Step", steps::kConcDesired}}},
+        KeyCase{"MolPerKgRefused", "D\nY\n1L\n5mol/kg\n", kKinds, {{"Conc", 5}}},
+        KeyCase{"MmolPerKgRefused", "D\nY\n1L\n5mmol/kg\n", kKinds, {{"Conc", 5}}},
+        KeyCase{"MolalRefused", "D\nY\n1L\n5molal\n", kKinds, {{"Conc", 5}}},
+        KeyCase{"MgPerKgRefused", "D\nY\n1L\n5mg/kg\n", kKinds, {{"Conc", 5}}},
+        KeyCase{"MolePercentRefused", "D\nY\n1L\n5mol%\n", kKinds, {{"Conc", 5}}},
+        KeyCase{"MilliosmolarRefused", "D\nY\n1L\n5mOsm\n", kKinds, {{"Conc", 5}}},
+        // The stock's question reads the same table.
+        KeyCase{"StockPicoM", "D\nY\n1L\n5nM\n10pM\n", " 500L", {{"OrigConc", 1e-11}}},
+        KeyCase{"StockMolalRefused", "D\nY\n1L\n1mM\n2molal\n", kKinds,
+                {{"OrigConc", 2}, {"Step", steps::kOrigConc}}}),
+    RowName{});
+// clang-format on
+
+// A weight question refuses a volume's or an amount's word, and a volume question a weight's or an
+// amount's, keeping the number (the stock's volume question keeps none).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    AmountWordsNotMisread, KeyCaseTest,
+    ::testing::Values(
+        KeyCase{"LitreAtWeightRefused", "V\n5L\n", " UG,MG,G,KG,OZ,LB",
+                {{"Weight", 5}, {"Step", steps::kWtDesired}}},
+        KeyCase{"LitreWordAtWeightRefused", "V\n5litres\n", " UG,MG,G,KG,OZ,LB", {{"Weight", 5}}},
+        KeyCase{"PoundsAtWeight", "V\n5lbs\n", " CONC DESIRED ?", {{"Weight", 2268}}},
+        KeyCase{"MlAtWeightRefused", "V\n5mL\n", " UG,MG,G,KG,OZ,LB", {{"Weight", 5}}},
+        KeyCase{"UlAtWeightRefused", "V\n5uL\n", " UG,MG,G,KG,OZ,LB", {{"Weight", 5}}},
+        KeyCase{"MicrolitreAtWeightRefused", "V\n5microlitre\n", " UG,MG,G,KG,OZ,LB"},
+        KeyCase{"MillilitreAtWeightRefused", "V\n5millilitre\n", " UG,MG,G,KG,OZ,LB"},
+        KeyCase{"MgPerMlAtWeightRefused", "V\n5mg/mL\n", " UG,MG,G,KG,OZ,LB"},
+        KeyCase{"GramPerLitreAtWeightRefused", "V\n5g/L\n", " UG,MG,G,KG,OZ,LB"},
+        KeyCase{"MmolAtWeightRefused", "V\n5mmol\n", " UG,MG,G,KG,OZ,LB", {{"Weight", 5}}},
+        KeyCase{"MolAtWeightRefused", "V\n5mol\n", " UG,MG,G,KG,OZ,LB"},
+        KeyCase{"MeqAtWeightRefused", "V\n5mEq\n", " UG,MG,G,KG,OZ,LB"},
+        KeyCase{"UnitAfterRefusedWord", "V\n5mL\nmg\n", " CONC DESIRED ?", {{"Weight", 0.005}}},
+        KeyCase{"GramAtVolumeRefused", "W\n5g\n", " UL,ML,L,OZ,QT,GAL",
+                {{"Volume", 5}, {"Step", steps::kVolDesired}}},
+        KeyCase{"MgAtVolumeRefused", "W\n5mg\n", " UL,ML,L,OZ,QT,GAL", {{"Volume", 5}}},
+        KeyCase{"UgAtVolumeRefused", "W\n5ug\n", " UL,ML,L,OZ,QT,GAL"},
+        KeyCase{"MilligramAtVolumeRefused", "W\n5milligrams\n", " UL,ML,L,OZ,QT,GAL"},
+        KeyCase{"MicrogramAtVolumeRefused", "W\n5micrograms\n", " UL,ML,L,OZ,QT,GAL"},
+        KeyCase{"MmolAtVolumeRefused", "W\n5mmol\n", " UL,ML,L,OZ,QT,GAL"},
+        KeyCase{"GallonsAtVolume", "W\n2gallons\n", " CONC DESIRED ?", {{"Volume", 7.5708}}},
+        KeyCase{"FluidOunces", "W\n2fl oz\n", " CONC DESIRED ?", {{"Volume", 0.059148}}},
+        KeyCase{"MgAtStockVolumeRefused", "D\nN\nY\n5mg\n", " UL,ML,L,OZ,QT,GAL",
+                {{"Volume", -1}, {"Step", steps::kOrigVol}}}),
     RowName{});
 // clang-format on
 

@@ -157,6 +157,73 @@ class TapeTest : public QObject {
              QStringLiteral("Note added: record 2 replaces record 1."));
   }
 
+  // "Correct..." starts the chosen record's command again in the calculator, which takes the
+  // keyboard; its next calculation corrects that record, and the rows say which corrects which.
+  void ACorrectionReplacesTheChosenRecord() {
+    UseFolder();
+    const auto window = ShownWindow();
+    Type(*window, kPreparation);
+    Type(*window, "\nw\n1l");  // a calculation under way, abandoned by the correction
+    TapeWindow* tape = OpenTape(*window);
+    QVERIFY(tape != nullptr);
+    Find<QListWidget>(*tape, "TapeRecords")->setCurrentRow(0);
+    auto* correct = Find<QPushButton>(*tape, "TapeCorrect");
+    QCOMPARE(correct->text(), QStringLiteral("Correc&t\u2026"));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(correct);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Correct\u2026"));
+    QTest::mouseClick(correct, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_VERIFY(DisplayOf(*window)->hasFocus());
+    QCOMPARE(DisplayText(*window), QStringLiteral(" WT DESIRED ?"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvel: correcting record 1"));
+    const QString underWay =
+        QStringLiteral("Correcting record 1: answer its questions again; Esc cancels.");
+    QCOMPARE(Find<QLabel>(*tape, "TapeSaid")->text(), underWay);
+    Type(*window, "6g\n0.1m\n58.44\n");
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvel"));
+    const QStringList rows = RowTexts(*tape);
+    QCOMPARE(Find<QLabel>(*tape, "TapeSaid")->text(),
+             QStringLiteral("Record 3 corrects record 1."));
+    QCOMPARE(rows.size(), 3);
+    QVERIFY2(rows[0].contains(QStringLiteral(": V, corrected by record 3; WT DESIRED ? 5G;")),
+             qPrintable(rows[0]));
+    QVERIFY2(rows[1].endsWith(QStringLiteral(": W; abandoned.")), qPrintable(rows[1]));
+    QVERIFY2(rows[2].contains(QStringLiteral(": V, corrects record 1; WT DESIRED ? 6G;")),
+             qPrintable(rows[2]));
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(Find<QListWidget>(*tape, "TapeRecords"));
+    QCOMPARE(list->child(0)->text(QAccessible::Name), rows[0]);
+
+    // Esc cancels a correction: the abandoned calculation corrects nothing.
+    QVERIFY(QTest::qWaitForWindowActive(tape));
+    Find<QListWidget>(*tape, "TapeRecords")->setCurrentRow(2);
+    QTest::mouseClick(correct, Qt::LeftButton);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvel: correcting record 3"));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvel"));
+    QCOMPARE(Find<QLabel>(*tape, "TapeSaid")->text(),
+             QStringLiteral("The correction of record 3 was cancelled."));
+    QCOMPARE(RowTexts(*tape).size(), 4);
+    QVERIFY2(RowTexts(*tape)[3].endsWith(QStringLiteral(": V; abandoned.")),
+             qPrintable(RowTexts(*tape)[3]));
+  }
+
+  // A note is no calculation: the window says why it cannot be corrected.
+  void ANoteCannotBeCorrected() {
+    UseFolder();
+    const auto window = ShownWindow();
+    Type(*window, kPreparation);
+    TapeWindow* tape = OpenTape(*window);
+    QVERIFY(tape != nullptr);
+    Find<QLineEdit>(*tape, "TapeNote")->setText(QStringLiteral("lot 7"));
+    QTest::mouseClick(Find<QPushButton>(*tape, "TapeAddNote"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*tape, "TapeCorrect"), Qt::LeftButton);
+    QCOMPARE(Find<QLabel>(*tape, "TapeSaid")->text(),
+             QStringLiteral("Record 2 adds a note to record 1: correct record 1 instead."));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvel"));
+    QCOMPARE(DisplayText(*window), QStringLiteral(" 855.5783709788ML"));
+  }
+
   void ExportsAndPrints() {
     UseFolder();
     const auto window = ShownWindow();

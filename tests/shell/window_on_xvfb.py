@@ -300,6 +300,41 @@ def check_tape(session, app):
              lambda: (lambda node: node if node is not None
                       and node.get_name() == "display" else None)(focused_control(app)), 10)
     check(True, "Esc closes the tape window; the keyboard is the calculator's again")
+    check_correction(session, app)
+
+
+def check_correction(session, app):
+    """The "Correct…" button, activated as a screen reader's user does: the calculator asks the
+    newest record's questions again, with the keyboard; the rows then say which corrects which."""
+    session.xdotool("key", "ctrl+h")
+    frame = wait_for("Ctrl+H opens the tape window again", lambda: find(app, name="Quorvel Tape"),
+                     10)
+    rows = wait_for("the tape's records", lambda: find(frame, name="Records"), 10)
+    count = rows.get_child_count()
+    button = wait_for("the Correct… button", lambda: find(frame, name="Correct…"), 10)
+    check(button.get_role() == Atspi.Role.PUSH_BUTTON,
+          f"Correct… is a button ({button.get_role_name()})")
+    Atspi.Action.do_action(button, 0)
+    display = wait_for("the display has the focus for the correction",
+                       lambda: (lambda node: node if node is not None
+                                and node.get_name() == "display" else None)(focused_control(app)),
+                       10)
+    wait_for("the display asks the first question again",
+             lambda: Atspi.Text.get_text(display, 0, -1) == " WT DESIRED ?", 10)
+    under_way = f"Correcting record {count}: answer its questions again; Esc cancels."
+    wait_for("the tape window says that the correction is under way",
+             lambda: find(frame, name=under_way), 10)
+    check(True, "the display asks again, and the tape window says that a correction is under way")
+    for answer in ("6G", "0.1M", "58.44"):
+        session.xdotool("type", "--delay", "30", answer)
+        session.xdotool("key", "Return")
+    names = wait_for("the rows name the correction",
+                     lambda: (lambda names: names if len(names) == count + 1 else None)(
+                         [rows.get_child_at_index(i).get_name()
+                          for i in range(rows.get_child_count())]), 10)
+    check(f": V, corrected by record {count + 1}; WT DESIRED ? 5G;" in names[-2]
+          and f": V, corrects record {count}; WT DESIRED ? 6G;" in names[-1],
+          f"the corrected row and the correction read as sentences ({names[-2:]!r})")
 
 
 def check_scaled_start(session, program):

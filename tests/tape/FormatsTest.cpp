@@ -4,6 +4,7 @@
 // real CSV and JSON parsers.)
 #include <gtest/gtest.h>
 
+#include "Correction.h"
 #include "Formats.h"
 #include "RecordJson.h"
 #include "RecordTyping.h"
@@ -66,7 +67,7 @@ TEST(Markdown, ErrorsAbandonmentCorrectionsAndTheClearing) {
   error.Supersedes = 40;
   std::string out;
   AppendMarkdown(out, error);
-  EXPECT_NE(out.find("\nError: Floating point division by zero.\n\nReplaces record 40.\n\n"
+  EXPECT_NE(out.find("\nError: Floating point division by zero.\n\nCorrects record 40.\n\n"
                      "Checked by"),
             std::string::npos)
       << out;
@@ -105,6 +106,60 @@ TEST(Sentence, OneRecordReadAsOneSentence) {
             "Record 42, 2024-05-01 14:03: V; WT DESIRED ? 5G; CONC DESIRED ? 0.1M; error: Floating "
             "point division by zero. Note: redo Replaces record 3.");
 }
+
+// A correction names the record it corrects before its answers, a corrected record the record
+// that corrects it; a note says which record it replaces; a correction of a correction does both.
+TEST(Sentence, CorrectionsAndNotesSayWhichRecordTheyReplace) {
+  Record record = Sample();
+  record.Supersedes = 12;
+  EXPECT_EQ(Sentence(record, 50),
+            "Record 42, 2024-05-01 14:03, AB: V, corrects record 12, corrected by record 50; WT "
+            "DESIRED ? 5G; CONC DESIRED ? 0.1M; result 855.5783709788ML.");
+  EXPECT_EQ(PlainText(record, 50).substr(PlainText(record).size() - 19),
+            "Corrects record 12\nCorrected by record 50\n");
+  std::string out;
+  AppendMarkdown(out, record);
+  EXPECT_NE(out.find("\n\nCorrects record 12.\n\nChecked by"), std::string::npos) << out;
+  record.Note = "lot 7";
+  EXPECT_TRUE(Sentence(record).ends_with("855.5783709788ML. Note: lot 7 Replaces record 12."));
+  EXPECT_EQ(Sentence(record).find("corrects"), std::string::npos);
+  EXPECT_TRUE(PlainText(record).ends_with("Note: lot 7\nReplaces record 12\n"));
+}
+
+struct RefusalCase {
+  const char* Name;
+  void (*Make)(Record&);
+  const char* Refusal;  // empty: it can be corrected
+};
+
+const RefusalCase kRefusals[] = {
+    {"Calculation", [](Record&) {}, ""},
+    {"Abandoned", [](Record& r) { r.Status = kStatusAbandoned; }, ""},
+    {"Correction", [](Record& r) { r.Supersedes = 12; }, ""},
+    {"Note",
+     [](Record& r) {
+       r.Supersedes = 12;
+       r.Note = "lot 7";
+     },
+     "Record 42 adds a note to record 12: correct record 12 instead."},
+    {"Clearing",
+     [](Record& r) {
+       r.Command.clear();
+       r.Note = std::string(kClearedNote);
+     },
+     "Record 42 says that the tape was cleared: it is no calculation to correct."},
+};
+
+class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalTest, OnlyCalculationsCanBeCorrected) {
+  Record record = Sample();
+  GetParam().Make(record);
+  EXPECT_EQ(CorrectionRefusal(record), GetParam().Refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RefusalTest, ::testing::ValuesIn(kRefusals),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(PlainText, EveryAnswerOnItsLine) {
   EXPECT_EQ(

@@ -227,15 +227,43 @@ TEST(RecorderCorrection, TheNextCalculationReplacesTheRecord) {
   EXPECT_FALSE(recorder.Correction());
 }
 
-TEST(RecorderCorrection, AnErrorAndItsSequelBothReplaceTheRecord) {
+// Abandoning a correction cancels it: the abandoned calculation is recorded, replacing nothing.
+TEST(RecorderCorrection, AbandonedItCorrectsNothing) {
   TCalcDlg calc;
   Recorder recorder(calc);
-  recorder.CorrectNext(7);
-  const std::vector<Record> records =
-      TypeRecorded(calc, recorder, "W\n1L\n100%\nN\nY\nN\nY\n1.2\n");
-  ASSERT_EQ(records.size(), 2U);
-  EXPECT_EQ(records[0].Supersedes, 7);
-  EXPECT_EQ(records[1].Supersedes, 7);
+  for (const char* keys : {"W\n1L~", "W\n1L", "W\n"}) {
+    recorder.CorrectNext(41);
+    EXPECT_EQ(recorder.UnderCorrection(), 41);
+    std::vector<Record> records = TypeRecorded(calc, recorder, keys);
+    EXPECT_EQ(recorder.UnderCorrection().has_value(), records.empty()) << keys;
+    if (std::optional<Record> closed = recorder.Close()) records.push_back(*closed);
+    ASSERT_EQ(records.size(), 1U) << keys;
+    EXPECT_EQ(records[0].Status, kStatusAbandoned) << keys;
+    EXPECT_FALSE(records[0].Supersedes) << keys;
+    EXPECT_FALSE(recorder.UnderCorrection()) << keys;
+    TypeRecorded(calc, recorder, "~");
+  }
+}
+
+// An error's record corrects the record, and the question waits: answered, the correction goes
+// on to its result, which corrects the record again; left, the error's record stands.
+TEST(RecorderCorrection, AnErrorAndItsSequelBothReplaceTheRecord) {
+  for (const auto& [rest, sequel] : {std::pair{"N\nY\n1.2\n", true}, std::pair{"~", false}}) {
+    TCalcDlg calc;
+    Recorder recorder(calc);
+    recorder.CorrectNext(7);
+    std::vector<Record> records = TypeRecorded(calc, recorder, "W\n1L\n100%\nN\nY\n");
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0].Status, kStatusError);
+    EXPECT_EQ(records[0].Supersedes, 7);
+    EXPECT_EQ(recorder.UnderCorrection(), 7);
+    records = TypeRecorded(calc, recorder, rest);
+    ASSERT_EQ(records.size(), sequel ? 1U : 0U) << rest;
+    if (sequel) {
+      EXPECT_EQ(records[0].Supersedes, 7);
+    }
+    EXPECT_FALSE(recorder.UnderCorrection()) << rest;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "Chain.h"
 #include "Export.h"
+#include "Listing.h"
 #include "Press.h"
 #include "RecordTyping.h"
 #include "Schema.h"
@@ -278,6 +279,35 @@ TEST_F(TapeTest, ANoteIsANewRecordThatReplacesTheOld) {
   EXPECT_EQ(noted->Supersedes, 1);
   EXPECT_EQ(noted->Answers, tape.Stored()->Find(1)->Answers);
   EXPECT_FALSE(tape.AddNote(9, "no such record"));
+}
+
+// Corrections as the faces list them: each corrected record names its newest correction, a
+// correction of a correction names both; the chain holds them as any records.
+TEST_F(TapeTest, AListedRecordNamesTheRecordThatCorrectsIt) {
+  Tape tape(File("tape.sqlite"), Terminal());
+  Record correction = SampleRecord();
+  correction.Supersedes = 1;
+  Record second = correction;
+  second.Supersedes = 2;
+  for (Record record : {SampleRecord(), correction, second, SampleRecord()}) tape.Add(record);
+  ASSERT_TRUE(tape.AddNote(3, "lot 7"));
+  std::vector<ListRow> rows;
+  std::string why;
+  ASSERT_TRUE(ListTape(*tape.Stored(), rows, why)) << why;
+  ASSERT_EQ(rows.size(), 5U);
+  const std::array<std::pair<const char*, bool>, 5> expected = {{
+      {": V, corrected by record 2; WT", true},
+      {": V, corrects record 1, corrected by record 3; WT", true},
+      {": V, corrects record 2; WT", true},
+      {"correct", false},
+      {"Note: lot 7 Replaces record 3.", true},
+  }};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    ASSERT_TRUE(rows[i].Sentence);
+    EXPECT_EQ(rows[i].Sentence->find(expected[i].first) != std::string::npos, expected[i].second)
+        << *rows[i].Sentence;
+  }
+  EXPECT_TRUE(Verify(*tape.Stored()).Intact);
 }
 
 TEST_F(TapeTest, ClearingLeavesWhoClearedItAndWhen) {

@@ -583,6 +583,51 @@ case "$scenario" in
     [[ $(QUORVEL_TAPE="$work/tape.sqlite" "$program" --tape-verify) == "3 records, chain intact" ]] ||
       fail "the chain"
     ;;
+  tape-correct)  # F3, r: the record's command again, its next calculation corrects the record
+    start 100 30 QUORVEL_TAPE="$work/tape.sqlite"
+    keys V Enter 5G Enter 0.1M Enter 58.44 Enter
+    wait_for ' 855.5783709788ML'
+    keys Enter W Enter 1L Enter   # under way: abandoned by the correction
+    keys F3
+    wait_for 'r: correct'
+    keys r
+    wait_for 'Correcting record 1: answer its questions again; Esc cancels.'
+    wait_for ' WT DESIRED ?'
+    keys 6G Enter 0.1M Enter 58.44 Enter
+    wait_for ' 1.0266940452L'
+    wait_gone 'Correcting record'
+    keys Enter F3
+    wait_for 'Quorvel tape: 3 records'
+    screen | grep -qF ': V, corrected by record 3; WT DESIRED ? 5G;' || fail "the corrected row"
+    screen | grep -qF ': V, corrects record 1; WT DESIRED ? 6G;' || fail "the correction's row"
+    keys r   # the correction, corrected in its turn, then cancelled by Esc
+    wait_for 'Correcting record 3'
+    keys Escape
+    wait_gone 'Correcting record'
+    keys F3
+    wait_for 'Quorvel tape: 4 records'
+    keys n
+    wait_for 'A note for record 4'
+    keys -l 'lot 7'
+    keys Enter
+    wait_for 'Note added: record 5 replaces record 4.'
+    keys r
+    wait_for 'Record 5 adds a note to record 4: correct record 4 instead.'
+    keys q C-d
+    ended 0
+    QUORVEL_TAPE="$work/tape.sqlite" "$program" --tape --format=csv >"$work/tape.csv"
+    # seq, command, status and supersedes of each row: the abandoned calculations replace nothing
+    rows=""
+    rows=$(python3 -c 'import csv, sys
+print(" ".join(":".join((r["seq"], r["command"], r["status"], r["supersedes"]))
+               for r in csv.DictReader(open(sys.argv[1], newline=""))))' "$work/tape.csv")
+    [[ $rows == "1:V:ok: 2:W:abandoned: 3:V:ok:1 4:V:abandoned: 5:V:abandoned:4" ]] ||
+      fail "the records: $rows"
+    QUORVEL_TAPE="$work/tape.sqlite" "$program" --tape | grep -qx 'Corrects record 1.' ||
+      fail "the Markdown names the record corrected"
+    [[ $(QUORVEL_TAPE="$work/tape.sqlite" "$program" --tape-verify) == "5 records, chain intact" ]] ||
+      fail "the chain"
+    ;;
   tape-off)  # a tape that cannot be written: said once, and the calculator goes on
     mkdir "$work/locked"
     chmod 555 "$work/locked"

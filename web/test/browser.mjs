@@ -4,12 +4,17 @@
 // this one, and no test tool downloads a browser.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
-/** Serves `dir` with Python's static file server on 127.0.0.1 and a free port. `served` lists
+const gzipServer = fileURLToPath(new URL('./gzip_server.py', import.meta.url));
+
+/** Serves `dir` with Python's static file server on 127.0.0.1 and a free port; with `gzip`,
+ *  the text files gzipped, as a static host with precompressed files sends them. `served` lists
  *  the answers it gave, from its log: { path, status }. */
-export async function serveSite(dir) {
-  const args = ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir];
+export async function serveSite(dir, { gzip = false } = {}) {
+  const program = gzip ? [gzipServer] : ['-m', 'http.server'];
+  const args = ['-u', ...program, '0', '--bind', '127.0.0.1', '--directory', dir];
   const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'pipe'] });
   const served = [];
   let log = '';

@@ -369,6 +369,9 @@ describe('keys as in the window', () => {
     await page.keyboard.press('Shift+Insert');
     assert.equal(await display(page), ' 22LL', 'Shift+Insert pastes too');
     await page.keyboard.press('Enter');
+    assert.equal(await display(page), ' VOL DESIRED ?', 'two answers pasted are two numbers');
+    await page.keyboard.press('Control+V');
+    await page.keyboard.press('Enter');
     assert.equal(await display(page), ' CONC DESIRED ?');
   });
 });
@@ -742,6 +745,35 @@ describe('loading', () => {
     await page.getByRole('alertdialog').waitFor();
     assert.match(await page.textContent('#error-message'), /^The calculator could not be loaded/);
   });
+
+  test('sent gzipped, as static hosts send it, the core arrives and calculates', async (t) => {
+    const gzipped = await serveSite(siteDir, { gzip: true });
+    t.after(() => gzipped.stop());
+    const context = await browser.newContext({ serviceWorkers: 'block' });
+    t.after(() => context.close());
+    const page = await context.newPage();
+    const core = page.waitForResponse('**/quorvel.wasm');
+    await page.goto(gzipped.url);
+    await page.waitForSelector('html[data-state=ready]');
+    assert.equal((await (await core).allHeaders())['content-encoding'], 'gzip');
+    await typeAnswers(page, ['V', '5G', '0.1M', '58.44']);
+    assert.equal(await display(page), ' 855.5783709788ML');
+  });
+
+  // Before the calculator is usable, the picture would take the line's bytes from the core.
+  for (const { screen, options, fetched } of [
+    { screen: 'a desktop', options: {}, fetched: true },
+    { screen: "a phone's upright screen", options: PHONE_CONTEXT, fetched: false },
+  ]) {
+    test(`on ${screen} the face's picture is ${fetched ? '' : 'not '}fetched`, async (t) => {
+      const page = await open(t, options);
+      const picture = page.locator('.picture');
+      if (fetched) await page.waitForFunction(() => document.querySelector('.picture').complete);
+      else await page.evaluate(() => new Promise((drawn) => setTimeout(drawn, 200)));
+      assert.equal(page.requests.some((url) => url.endsWith('/face.png')), fetched);
+      assert.equal((await picture.evaluate((img) => img.naturalWidth)) > 0, fetched);
+    });
+  }
 });
 
 describe('the content security policy', () => {
