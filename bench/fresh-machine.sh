@@ -28,6 +28,9 @@ if [[ ! -x $fresh/base/usr/bin/apt-get ]]; then
 fi
 
 root=$fresh/root
+# Inside the chroot: the newcomer's home, and the clone in it.
+home=/srv/newcomer
+project=$home/quorvel
 unmount() {
   for m in dev/shm dev/pts dev sys proc; do
     if mountpoint -q "$root/$m"; then umount -l "$root/$m"; fi
@@ -52,8 +55,9 @@ prepare() {
 }
 
 clone() {
-  rm -rf "$root/root/quorvel"
-  git clone --quiet "$repo" "$root/root/quorvel"
+  rm -rf "$root$project"
+  mkdir -p "$root$home"
+  git clone --quiet "$repo" "$root$project"
 }
 
 # Runs a command in the chroot on two CPUs, with $input as its standard input; prints its seconds.
@@ -62,7 +66,7 @@ timed() {
   local log=$1 start
   shift
   start=$(date +%s.%N)
-  taskset -c 0,1 chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+  taskset -c 0,1 chroot "$root" /usr/bin/env -i HOME="$home" PATH=/usr/sbin:/usr/bin:/sbin:/bin \
     TERM=dumb LANG=C.UTF-8 CMAKE_BUILD_PARALLEL_LEVEL=2 NODE_EXTRA_CA_CERTS=/etc/host-ca.crt \
     "$@" >"$log" 2>&1 <"$input" ||
     { tail -n 30 "$log" >&2; echo "fresh: '$*' failed; its log is $log" >&2; return 1; }
@@ -74,7 +78,7 @@ timed() {
 downloaded() {
   {
     tr -d , <"$fresh/update.log" | sed -nE 's/^Fetched ([0-9.]+) ([kM])B.*/\1 \2/p'
-    find "$root/var/cache/apt/archives" "$root/root/.npm/_cacache" -type f \
+    find "$root/var/cache/apt/archives" "$root$home/.npm/_cacache" -type f \
       \( -name '*.deb' -o -path '*/content-v2/*' \) -printf '%s B\n' 2>/dev/null
   } | awk '{ s += $1 * ($2 == "B" ? 1e-6 : $2 == "k" ? 1e-3 : 1) } END { printf "%.0f", s }'
 }
@@ -97,8 +101,8 @@ for target in "${targets[@]}"; do
   # make run starts the terminal calculator here (no display): one key shows that it runs.
   input=/dev/null
   [[ $target != run ]] || { printf 'V\n' >"$fresh/keys" && input=$fresh/keys; }
-  deps=$(timed "$fresh/$target-deps.log" /root/quorvel/scripts/install-deps "$profile")
-  build=$(timed "$fresh/$target.log" make -C /root/quorvel "$target")
+  deps=$(timed "$fresh/$target-deps.log" "$project/scripts/install-deps" "$profile")
+  build=$(timed "$fresh/$target.log" make -C "$project" "$target")
   [[ $target != run ]] || grep -q '^ WT DESIRED ?$' "$fresh/$target.log" ||
     { echo "fresh: make run did not start the calculator (log: $fresh/$target.log)" >&2; exit 1; }
   echo "fresh make $target: $(minutes "$(awk -v a="$deps" -v b="$build" 'BEGIN { print a + b }')")" \
@@ -111,7 +115,7 @@ for target in "${targets[@]}"; do
   fi
   if [[ $target == run ]]; then
     clone
-    again=$(timed "$fresh/$target-clone.log" make -C /root/quorvel "$target")
+    again=$(timed "$fresh/$target-clone.log" make -C "$project" "$target")
     echo "fresh clone, packages there, make $target: $(minutes "$again") min"
   fi
 done

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Correction.h"
 #include "Formats.h"
 #include "RecordJson.h"
 #include "Recorder.h"
@@ -65,6 +66,15 @@ int Hand(TapeSession& tape, std::string text) {
 int Ended(TapeSession& tape, const std::optional<tape::Record>& record) {
   if (!record) return 0;
   return Hand(tape, tape::CanonicalJson(*record, tape::WithHash::No));
+}
+
+// The second field, when there is one: the seq of the record that corrects the first.
+std::optional<std::int64_t> CorrectedBy(const std::vector<std::string_view>& fields) {
+  std::int64_t seq = 0;
+  if (fields.size() < 2) return std::nullopt;
+  const auto [end, error] = std::from_chars(fields[1].begin(), fields[1].end(), seq);
+  if (error != std::errc{} || end != fields[1].end() || seq <= 0) return std::nullopt;
+  return seq;
 }
 
 bool FormatOf(int format, tape::Format& kind) {
@@ -164,16 +174,51 @@ EMSCRIPTEN_KEEPALIVE int QuorvelTapeCleared(TapeSession* tape) {
   return quorvel::web::Hand(*tape, tape::CanonicalJson(record, tape::WithHash::No));
 }
 
-/// Input: a stored record. Answer: its one sentence for a row of the list.
+/// Input: a stored record, and the seq of the record that corrects it if one does. Answer: its
+/// one sentence for a row of the list.
 EMSCRIPTEN_KEEPALIVE int QuorvelTapeSentence(TapeSession* tape, int size) {
-  const std::optional<tape::Record> record = quorvel::web::InputRecord(*tape, size);
-  return record ? quorvel::web::Hand(*tape, tape::Sentence(*record)) : 0;
+  const auto fields = quorvel::web::Fields(*tape, size);
+  const std::optional<tape::Record> record = tape::ParseRecord(fields[0]);
+  return record
+             ? quorvel::web::Hand(*tape, tape::Sentence(*record, quorvel::web::CorrectedBy(fields)))
+             : 0;
 }
 
-/// Input: a stored record. Answer: it as text of several lines, for the clipboard.
+/// Input: as QuorvelTapeSentence's. Answer: the record as text of several lines, for the
+/// clipboard.
 EMSCRIPTEN_KEEPALIVE int QuorvelTapePlain(TapeSession* tape, int size) {
+  const auto fields = quorvel::web::Fields(*tape, size);
+  const std::optional<tape::Record> record = tape::ParseRecord(fields[0]);
+  return record ? quorvel::web::Hand(*tape,
+                                     tape::PlainText(*record, quorvel::web::CorrectedBy(fields)))
+                : 0;
+}
+
+/// Input: a stored record. The seq of the record it corrects, or 0 when it is no correction.
+EMSCRIPTEN_KEEPALIVE double QuorvelTapeCorrects(TapeSession* tape, int size) {
   const std::optional<tape::Record> record = quorvel::web::InputRecord(*tape, size);
-  return record ? quorvel::web::Hand(*tape, tape::PlainText(*record)) : 0;
+  if (!record || !tape::IsCorrection(*record)) return 0;
+  return static_cast<double>(*record->Supersedes);
+}
+
+/// Input: a stored record. 1 with why it cannot be corrected at QuorvelTapeOut, or 0 when it
+/// can.
+EMSCRIPTEN_KEEPALIVE int QuorvelTapeRefusal(TapeSession* tape, int size) {
+  const std::optional<tape::Record> record = quorvel::web::InputRecord(*tape, size);
+  if (!record) return quorvel::web::Hand(*tape, "The record cannot be read.");
+  std::string refusal = tape::CorrectionRefusal(*record);
+  return refusal.empty() ? 0 : quorvel::web::Hand(*tape, std::move(refusal));
+}
+
+/// The next calculation corrects the record `seq`.
+EMSCRIPTEN_KEEPALIVE void QuorvelTapeCorrectNext(TapeSession* tape, double seq) {
+  tape->Recorder.CorrectNext(static_cast<std::int64_t>(seq));
+}
+
+/// 1 while a correction is under way, with what the page says of it at QuorvelTapeOut; else 0.
+EMSCRIPTEN_KEEPALIVE int QuorvelTapeCorrecting(TapeSession* tape) {
+  const std::optional<std::int64_t> seq = tape->Recorder.UnderCorrection();
+  return seq ? quorvel::web::Hand(*tape, tape::CorrectingText(*seq)) : 0;
 }
 
 /// Answer: what comes before the records in `format` (0 Markdown, 1 CSV, 2 JSON Lines) with

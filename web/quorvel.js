@@ -334,7 +334,7 @@ function startPage() {
 
   let core = null;
   let tape = null;
-  const tapeView = tapePanel({ getTape: () => tape, close: () => display.focus() });
+  const tapeView = tapePanel({ getTape: () => tape, close: () => display.focus(), correct });
   // The tape panel and the question for the initials take their own keys.
   const inTape = (node) =>
     node instanceof Node && (tapeView.panel.contains(node) || byId('initials-form').contains(node));
@@ -343,6 +343,48 @@ function startPage() {
   function record(code) {
     const draft = tape?.maker.observe(code);
     if (draft && recording()) tape.add(draft);
+    if (correction) showCorrection(draft);
+  }
+
+  // A correction: the record's command typed as a person types it, back at the main prompt (a
+  // calculation under way abandoned, as Esc does); the next calculation corrects the record.
+  let correction = null; // { seq, corrected: a record of it was made }
+  function correct(seq, command) {
+    type(ESCAPE);
+    tape.maker.correctNext(seq);
+    correction = { seq, corrected: false };
+    showCorrection(null);
+    type(codeOf(command));
+    type(ENTER);
+    // The keyboard is the calculator's, and the calculator in view (a phone's panel covers it).
+    const [panel, calculator] = [tapeView.panel, face].map((e) => e.getBoundingClientRect());
+    const covers =
+      panel.left < calculator.right &&
+      calculator.left < panel.right &&
+      panel.top < calculator.bottom &&
+      calculator.top < panel.bottom;
+    if (covers) tapeView.close();
+    display.focus();
+  }
+
+  /** The status line says that a correction is under way until it ends, and how it ended. */
+  function showCorrection(draft) {
+    const status = byId('correcting');
+    const text = tape.maker.correcting();
+    if (draft && JSON.parse(draft).supersedes === correction.seq) correction.corrected = true;
+    if (text !== null) {
+      if (status.textContent !== text) tapeView.say(text);
+      status.textContent = text;
+      status.hidden = false;
+      return;
+    }
+    status.hidden = true;
+    status.textContent = '';
+    const { seq, corrected } = correction;
+    tapeView.say(
+      corrected ? `Record ${seq} was corrected.` : `The correction of record ${seq} was cancelled.`,
+    );
+    correction = null;
   }
 
   function tapeOff(notice) {

@@ -3,7 +3,7 @@
 // recorder watches the page's calculator; the record's JSON, its formats and its sentence come
 // from the same code); here each record is stamped with its time, seq and chain, hashed with Web
 // Crypto, and kept in IndexedDB; and the tape panel shows the records, copies one, adds a note,
-// downloads the tape in the three formats and clears it.
+// corrects one, downloads the tape in the three formats and clears it.
 
 const toUtf8 = new TextEncoder();
 const utf8 = new TextDecoder();
@@ -40,12 +40,18 @@ export class TapeMaker {
     );
   }
 
-  /** Calls `name` with the fields written as its input, then `args`; its answer, or null. */
-  call(name, fields, ...args) {
+  /** Writes the fields as the module's input; their size in bytes. */
+  input(fields) {
     const bytes = toUtf8.encode(fields.join('\0'));
     const address = this.api.QuorvelTapeIn(this.tape, bytes.length);
     new Uint8Array(this.api.memory.buffer, address, bytes.length).set(bytes);
-    return this.api[name](this.tape, ...args, bytes.length) ? this.out() : null;
+    return bytes.length;
+  }
+
+  /** Calls `name` with the fields written as its input, then `args`; its answer, or null. */
+  call(name, fields, ...args) {
+    const size = this.input(fields);
+    return this.api[name](this.tape, ...args, size) ? this.out() : null;
   }
 
   stamp(draft, seq, time, utc, operator, prev) {
@@ -60,11 +66,28 @@ export class TapeMaker {
   cleared() {
     return this.api.QuorvelTapeCleared(this.tape) ? this.out() : null;
   }
-  sentence(json) {
-    return this.call('QuorvelTapeSentence', [json]);
+  /** The record's sentence; `correctedBy`, the seq of the record that corrects it, if any. */
+  sentence(json, correctedBy) {
+    return this.call('QuorvelTapeSentence', correctedBy ? [json, String(correctedBy)] : [json]);
   }
-  plain(json) {
-    return this.call('QuorvelTapePlain', [json]);
+  plain(json, correctedBy) {
+    return this.call('QuorvelTapePlain', correctedBy ? [json, String(correctedBy)] : [json]);
+  }
+  /** The seq of the record that the record corrects, or 0. */
+  corrects(json) {
+    return this.api.QuorvelTapeCorrects(this.tape, this.input([json]));
+  }
+  /** Why the record cannot be corrected, or null when it can. */
+  refusal(json) {
+    return this.call('QuorvelTapeRefusal', [json]);
+  }
+  /** The next calculation corrects the record `seq`. */
+  correctNext(seq) {
+    this.api.QuorvelTapeCorrectNext(this.tape, seq);
+  }
+  /** What the page says while a correction is under way, or null. */
+  correcting() {
+    return this.api.QuorvelTapeCorrecting(this.tape) ? this.out() : null;
   }
   header(format, columns) {
     return this.api.QuorvelTapeHeader(this.tape, format, columns) ? this.out() : '';
@@ -117,7 +140,8 @@ const done = (transaction) =>
     transaction.onabort = () => reject(transaction.error ?? new Error('the write was aborted'));
   });
 
-/** The records in IndexedDB: { seq, utc, json, sentence, hash }, keyed by seq. */
+/** The records in IndexedDB: { seq, utc, json, sentence, hash, and for a correction the seq it
+ *  corrects, corrects }, keyed by seq. */
 export class TapeStore {
   static async open(name = 'quorvel') {
     if (!globalThis.indexedDB) throw new Error('this browser keeps no data for pages');
@@ -231,6 +255,8 @@ export class WebTape {
         const hash = await sha256Hex(stamped);
         const json = this.maker.seal(stamped, hash);
         const stored = { seq, utc, json, hash, sentence: this.maker.sentence(json) };
+        const corrects = this.maker.corrects(json);
+        if (corrects) stored.corrects = corrects;
         await this.store.put(stored, clearing);
         return stored;
       });
@@ -329,12 +355,20 @@ function download(text, { type, name }) {
   setTimeout(() => URL.revokeObjectURL(url), 0);
 }
 
+/** Which record corrects which, from records in seq order: the newest correction stands. */
+function correctionsOf(records) {
+  const by = new Map();
+  for (const record of records) if (record.corrects) by.set(record.corrects, record.seq);
+  return by;
+}
+
 /** The tape panel (the "Tape" button): the records as a list of one sentence each, the newest
  *  last; Up, Down, Home and End choose one; Copy (and Ctrl+C in the list) copies it as text, a
- *  note can be added to it; the downloads; Clear, which asks first; the toggle; the initials.
+ *  note can be added to it, "Correct…" has `correct` ask its questions again (or says why it
+ *  cannot be corrected); the downloads; Clear, which asks first; the toggle; the initials.
  *  And, at the first visit, the question for the initials under the face's tools. `tape` is
  *  null until the core has loaded. `close` gives the keyboard back to the calculator. */
-export function tapePanel({ getTape, close }) {
+export function tapePanel({ getTape, close, correct }) {
   const byId = (id) => document.getElementById(id);
   const panel = byId('tape-panel');
   const list = byId('tape-list');
@@ -345,6 +379,7 @@ export function tapePanel({ getTape, close }) {
   const asking = byId('initials-form');
   let chosen = -1;
   let records = [];
+  let correctedBy = new Map(); // seq: the record that corrects it
 
   const say = (text) => said.replaceChildren(document.createTextNode(text));
 
@@ -366,7 +401,8 @@ export function tapePanel({ getTape, close }) {
       row.id = `tape-record-${record.seq}`;
       row.setAttribute('role', 'option');
       row.setAttribute('aria-selected', 'false');
-      row.textContent = record.sentence;
+      const by = correctedBy.get(record.seq);
+      row.textContent = by ? getTape().maker.sentence(record.json, by) : record.sentence;
       rows.append(row);
     }
     return rows;
@@ -379,6 +415,7 @@ export function tapePanel({ getTape, close }) {
     const tape = getTape();
     const turn = ++showing;
     records = tape ? await tape.newest(FIRST_ROWS) : [];
+    correctedBy = correctionsOf(records);
     list.replaceChildren(rowsOf(records));
     chosen = -1;
     list.removeAttribute('aria-activedescendant');
@@ -393,6 +430,7 @@ export function tapePanel({ getTape, close }) {
       const older = await tape.before(records[0].seq);
       if (turn !== showing) return; // shown anew meanwhile
       // The rows in view stay where they are by the browser's scroll anchoring: no layout here.
+      correctedBy = correctionsOf(older.concat(records));
       list.prepend(rowsOf(older));
       records = older.concat(records);
       chosen += older.length;
@@ -408,7 +446,7 @@ export function tapePanel({ getTape, close }) {
   };
   const plainOfChosen = () => {
     const record = chosenRecord();
-    return record ? getTape().maker.plain(record.json) : null;
+    return record ? getTape().maker.plain(record.json, correctedBy.get(record.seq)) : null;
   };
 
   list.addEventListener('keydown', (event) => {
@@ -447,6 +485,19 @@ export function tapePanel({ getTape, close }) {
     note.value = '';
     await show();
     say(`Note added: record ${chosenRecord().seq} replaces record ${record.seq}.`);
+  });
+  byId('tape-correct').addEventListener('click', async () => {
+    await whole();
+    const record = chosenRecord();
+    if (!record) return;
+    const refusal = getTape().maker.refusal(record.json);
+    if (refusal !== null) {
+      say(refusal);
+    } else if (!recording()) {
+      say('The tape is switched off ("Record the calculations"): a correction would not be recorded.');
+    } else {
+      correct(record.seq, JSON.parse(record.json).command);
+    }
   });
   for (const [format, file] of Object.entries(FORMATS)) {
     byId(`tape-${format}`).addEventListener('click', async () => {

@@ -77,6 +77,31 @@ function overlap(a, b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+/** What quorvel-term --tape-verify says of the page's records (a JSON Lines download), put into
+ *  a native tape file in `folder`. */
+async function verifiedNatively(folder, jsonl) {
+  const tapeFile = path.join(folder, 'tape.sqlite');
+  const lines = path.join(folder, 'verified.jsonl');
+  await writeFile(lines, jsonl);
+  await run('python3', [
+    '-c',
+    `import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("CREATE TABLE record(seq INTEGER PRIMARY KEY, utc TEXT NOT NULL, json TEXT NOT NULL);"
+                 "PRAGMA application_id = 1364612176; PRAGMA user_version = 1;")
+for line in open(sys.argv[2], encoding="utf-8"):
+    r = json.loads(line)
+    db.execute("INSERT INTO record VALUES (?, ?, ?)", (r["seq"], r["utc"], line.rstrip("\\n")))
+db.commit()`,
+    tapeFile,
+    lines,
+  ]);
+  const verified = await run(quorvelTerm, ['--tape-verify'], {
+    env: { ...process.env, QUORVEL_TAPE: tapeFile },
+  });
+  return verified.stdout;
+}
+
 describe('the tape', () => {
   test('each calculation is a row of one sentence, beside the calculator', async (t) => {
     const page = await open(t);
@@ -169,24 +194,70 @@ describe('the tape', () => {
     assert.equal(markdown.text.match(/Checked by: ____ Date: ____/g).length, 2);
 
     // The same chain that the native faces keep: quorvel-term verifies the page's records.
-    const tapeFile = path.join(folder, 'tape.sqlite');
-    await run('python3', [
-      '-c',
-      `import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-db.executescript("CREATE TABLE record(seq INTEGER PRIMARY KEY, utc TEXT NOT NULL, json TEXT NOT NULL);"
-                 "PRAGMA application_id = 1364612176; PRAGMA user_version = 1;")
-for line in open(sys.argv[2], encoding="utf-8"):
-    r = json.loads(line)
-    db.execute("INSERT INTO record VALUES (?, ?, ?)", (r["seq"], r["utc"], line.rstrip("\\n")))
-db.commit()`,
-      tapeFile,
-      await saved('tape.jsonl', jsonl.text),
-    ]);
-    const verified = await run(quorvelTerm, ['--tape-verify'], {
-      env: { ...process.env, QUORVEL_TAPE: tapeFile },
-    });
-    assert.equal(verified.stdout, '2 records, chain intact\n');
+    assert.equal(await verifiedNatively(folder, jsonl.text), '2 records, chain intact\n');
+  });
+
+  test('Correct… asks the record\'s questions again; the next calculation corrects it', async (t) => {
+    const page = await open(t);
+    await typeAnswers(page, PREPARATION);
+    await page.keyboard.press('Enter');
+    await typeAnswers(page, ['W', '1L']); // under way: abandoned by the correction
+    await openTape(page, 1);
+    const correct = page.getByRole('button', { name: 'Correct…' });
+    await correct.click();
+    assert.equal(await page.textContent('#display'), ' WT DESIRED ?');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'display');
+    const underWay = 'Correcting record 1: answer its questions again; Esc cancels.';
+    assert.equal(await page.getByRole('status').filter({ hasText: underWay }).count(), 2);
+    assert.ok(await page.isVisible('#correcting'));
+    await typeAnswers(page, ['6G', '0.1M', '58.44']);
+    assert.equal(await page.textContent('#display'), ' 1.0266940452L');
+    await page.waitForFunction(() => document.querySelectorAll('#tape-list li').length === 3);
+    assert.ok(await page.isHidden('#correcting'));
+    assert.equal(await page.textContent('#tape-said'), 'Record 1 was corrected.');
+    const shown = await rows(page);
+    assert.match(shown[0], /: V, corrected by record 3; WT DESIRED \? 5G;/);
+    assert.match(shown[1], /: W; VOL DESIRED \? 1L; abandoned\.$/);
+    assert.match(shown[2], /: V, corrects record 1; WT DESIRED \? 6G;/);
+
+    // A correction of the correction, cancelled by Esc: it corrects nothing.
+    await correct.click();
+    assert.equal(await page.textContent('#correcting'), underWay.replace('record 1', 'record 3'));
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.querySelectorAll('#tape-list li').length === 4);
+    assert.equal(await page.textContent('#tape-said'), 'The correction of record 3 was cancelled.');
+    assert.match((await rows(page))[3], /: V; abandoned\.$/);
+    // A note is no calculation: the panel says so.
+    await page.fill('#tape-note', 'lot 7');
+    await page.click('#tape-note-form button');
+    await page.waitForFunction(() => document.querySelectorAll('#tape-list li').length === 5);
+    await correct.click();
+    assert.equal(await page.textContent('#tape-said'), 'Record 5 adds a note to record 4: correct record 4 instead.');
+    assert.ok(await page.isHidden('#correcting'));
+
+    const jsonl = await downloaded(page, '#tape-jsonl');
+    const records = jsonl.text.trimEnd().split('\n').map((line) => JSON.parse(line));
+    assert.deepEqual(records.map((r) => r.supersedes), [null, null, 1, null, 4]);
+    assert.match((await downloaded(page, '#tape-md')).text, /\n\nCorrects record 1\.\n\n/);
+    const folder = await mkdtemp(path.join(tmpdir(), 'quorvel-web-tape-'));
+    t.after(() => rm(folder, { recursive: true, force: true }));
+    assert.equal(await verifiedNatively(folder, jsonl.text), '5 records, chain intact\n');
+    assert.deepEqual(page.errors, []);
+  });
+
+  test('on a phone Correct… closes the panel over the face, and the status line says so', async (t) => {
+    const page = await open(t, { width: 360, height: 740, hasTouch: true, isMobile: true });
+    await typeAnswers(page, PREPARATION);
+    await page.tap('#tape-open');
+    await page.waitForSelector('#tape-panel:not([hidden]) #tape-list li');
+    await page.tap('#tape-correct');
+    assert.ok(await page.isHidden('#tape-panel'));
+    assert.equal(await page.textContent('#display'), ' WT DESIRED ?');
+    const status = await page.locator('#correcting').boundingBox();
+    assert.ok(status && status.y >= 0 && status.y + status.height <= 740, JSON.stringify(status));
+    await page.tap('#cancel');
+    assert.ok(await page.isHidden('#correcting'));
+    assert.deepEqual(page.errors, []);
   });
 
   test('Clear asks first, and leaves the one record that says so', async (t) => {
