@@ -262,26 +262,37 @@ function formulaDialog({ weigh, typeWeight, place, returnTo }) {
   };
 }
 
+/** Text that `target` would take in is typed as keys instead, character by character, and
+ *  `settle` then puts back what it showed: a word composed by an input method comes whole at its
+ *  end. `deletes` says whether a deletion is a Backspace (a phone's keyboard sends its Backspace
+ *  so) or nothing (a computer's Backspace arrives as a key). */
+function textInput(target, type, settle, deletes) {
+  const typeText = (text) => {
+    for (const character of text) type(character === '\n' ? ENTER : codeOf(character));
+  };
+  target.addEventListener('beforeinput', (event) => {
+    if (event.isComposing || event.inputType === 'insertCompositionText') return;
+    event.preventDefault();
+    if (event.inputType.startsWith('delete')) {
+      if (deletes) type(BACKSPACE);
+    } else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
+      type(ENTER);
+    } else {
+      typeText(event.data ?? event.dataTransfer?.getData('text/plain') ?? '');
+    }
+  });
+  target.addEventListener('compositionend', (event) => {
+    typeText(event.data ?? '');
+    settle();
+  });
+}
+
 /** The field that brings up a phone's own keyboard. What it types goes to `type` as keys, as
  *  typed on a computer's keyboard: a key the browser names arrives as a keydown and takes the
  *  page's usual path; the text a phone's keyboard puts in arrives as input, and is typed here,
  *  character by character, the field staying empty. */
 function keyboardField(field, type) {
-  const typeText = (text) => {
-    for (const character of text) type(character === '\n' ? ENTER : codeOf(character));
-  };
-  field.addEventListener('beforeinput', (event) => {
-    if (event.isComposing || event.inputType === 'insertCompositionText') return;
-    event.preventDefault();
-    if (event.inputType.startsWith('delete')) type(BACKSPACE);
-    else if (event.inputType === 'insertLineBreak') type(ENTER);
-    else typeText(event.data ?? event.dataTransfer?.getData('text/plain') ?? '');
-  });
-  // A word composed by the keyboard's suggestions comes whole at its end.
-  field.addEventListener('compositionend', (event) => {
-    typeText(event.data ?? '');
-    field.value = '';
-  });
+  textInput(field, type, () => (field.value = ''), true);
   return { field };
 }
 
@@ -581,6 +592,12 @@ function startPage() {
   errorDialog.addEventListener('close', () => display.focus());
 
   const typing = keyboardField(byId('typing'), type);
+  // A character that comes with no key the page can read (from a character picker, an input
+  // method, an Alt code) would otherwise be lost, and 250µL read as 250L: the display takes text
+  // as a field does, and it is typed as keys, the display keeping the calculator's line.
+  display.contentEditable = 'true';
+  display.spellcheck = false;
+  textInput(display, type, () => show(core?.display ?? display.textContent), false);
   const updates = updateNotice({ atRest: () => !core || core.display === mainPrompt });
   let mainPrompt = '';
 
