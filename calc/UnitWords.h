@@ -20,6 +20,11 @@ char WeightUnitLetter(std::string_view letters);
 /// (0 when none).
 char VolumeUnitLetter(std::string_view letters);
 
+/// The letters that name the unit when a blank ends the first `wordEnd` of them: all of them when
+/// the second word goes on naming the unit ("% W/V", "FL OZ", "MG / ML"), else the first word, the
+/// second being the substance ("M NACL", "MM MES", "G GLUCOSE").
+std::string_view UnitPart(std::string_view letters, std::size_t wordEnd);
+
 /// What the typed letters say at a concentration question.
 struct ConcReading {
   char Letter;     ///< the kind letter a word names, else the first typed letter (0 when none)
