@@ -85,8 +85,9 @@ class TCalcDlg {
   /// The one key handler. `caption` is a keypad caption ("7", "<-", "Enter", ...) or the
   /// one-character text of a typed character, in ISO 8859-1: a comma is the point key, the micro
   /// sign types U, and the Escape character abandons whatever is under way (ResetCalculator).
-  /// Letters or a sign such as '/' between the digits of an answer, or a second point, make it
-  /// two numbers: its Enter asks the question again as it was asked, reading nothing.
+  /// Letters or a sign such as '/' between the digits of an answer, a second point, a power (³)
+  /// or a fraction (½) make it no one number: its Enter asks the question again as it was asked,
+  /// reading nothing.
   /// Throws FloatError when the formula of an accepted Enter faults; Edit1 then keeps the line it
   /// showed before the key. Faces call it through Press (Press.h).
   void SpeedButton1Click(std::string_view caption);
@@ -187,18 +188,20 @@ class TCalcDlg {
   void AskAgain();
 
   // The number typed in an entry must be one number: letters or a sign such as "/" between its
-  // digits ("1E3", "5M3", "1/2") or a second point ("1,000.5") would otherwise read as the digits
-  // run together, a thousand times off. Enter then asks the question again, as it was asked.
+  // digits ("1E3", "5M3", "1/2"), a second point ("1,000.5"), a power ("5 m³") or a fraction
+  // ("2½") would otherwise read as the digits run together or cut short, a thousand times off.
+  // Enter then asks the question again, as it was asked.
   static constexpr std::uint8_t kUnbroken = 0xFF;
   bool OwnDigits = false;            // a digit or point typed in this entry
   std::uint8_t BreakAt = kUnbroken;  // Digits' length when letters or a sign first followed them
   bool DigitsAfterBreak = false;     // and a digit or point typed after that
-  bool SecondPoint = false;          // a point typed while Digits held one
+  bool Unreadable = false;           // a second point, a power (³) or a fraction (½) typed
   ShortString<30> Asked;             // the question last asked, as AskFor asked it
 
   // Step-family helpers.
   enum class ReadWhen : unsigned char { NotEntered, EveryAnswer };
   bool TakeNumber(double& field, ReadWhen when, Str prompt, std::uint8_t step);
+  [[nodiscard]] bool ReadsNumberInto(double field) const;
   bool AnswerYesNo(Str prompt, std::uint8_t step, Str otherPrompt, std::uint8_t otherStep);
   void AskPropertyForKinds();
   void ShowByUnitWeight(double unitWeight);

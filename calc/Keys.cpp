@@ -33,6 +33,14 @@ bool IsNumberBreak(char c) {
   return kNumberBreaks.find(c) != std::string_view::npos;
 }
 
+// No keys either, but no answer that holds them can be read as its digits: a power (10³, 5 m³)
+// or a fraction (2½).
+constexpr std::string_view kUnreadable = "\xb9\xb2\xb3\xbc\xbd\xbe";  // ¹ ² ³ ¼ ½ ¾
+
+bool IsUnreadable(char c) {
+  return kUnreadable.find(c) != std::string_view::npos;
+}
+
 }  // namespace
 
 void TCalcDlg::SpeedButton1Click(std::string_view caption) {
@@ -51,6 +59,8 @@ void TCalcDlg::SpeedButton1Click(std::string_view caption) {
     KeyLetter(key);
   } else if (IsNumberBreak(key)) {
     KeyBreak();
+  } else if (IsUnreadable(key) && EntryState == entry::kEditing) {
+    Unreadable = true;
   }
   ComposeDisplay();
 }
@@ -87,7 +97,7 @@ void TCalcDlg::BeginUnbroken() {
 void TCalcDlg::ReadAsShown() {
   BreakAt = kUnbroken;
   DigitsAfterBreak = false;
-  SecondPoint = false;
+  Unreadable = false;
 }
 
 void TCalcDlg::KeyDigit(char digit) {
@@ -103,7 +113,7 @@ void TCalcDlg::KeyPoint() {
   if (!Digits.Contains('.')) {
     Digits.Append('.');
   } else {
-    SecondPoint = true;  // not shown, as the keypad ignores it, but the answer is refused
+    Unreadable = true;  // not shown, as the keypad ignores it, but the answer is refused
   }
 }
 
@@ -137,7 +147,7 @@ void TCalcDlg::KeyBackspace() {
 }
 
 bool TCalcDlg::NumberBroken() const {
-  return DigitsAfterBreak || SecondPoint;
+  return DigitsAfterBreak || Unreadable;
 }
 
 void TCalcDlg::AskAgain() {

@@ -53,10 +53,11 @@ void TCalcDlg::AskFor(std::string_view text, std::uint8_t step) {
 }
 
 // The common start of the number questions: read the typed number (the weight, volume and
-// concentration questions only while their field is not entered), empty Digits, refuse zero by
-// asking again with the field back at not entered. False when the question was asked again.
+// concentration questions only while their field is not entered, or when the answer has a number
+// of its own), empty Digits, refuse zero by asking again with the field back at not entered.
+// False when the question was asked again.
 bool TCalcDlg::TakeNumber(double& field, ReadWhen when, Str prompt, std::uint8_t step) {
-  if (when == ReadWhen::EveryAnswer || field == kNotEntered) ReadEntry(field);
+  if (when == ReadWhen::EveryAnswer || ReadsNumberInto(field)) ReadEntry(field);
   Digits.Clear();
   if (field == 0.0) {
     AskFor(prompt, step);
@@ -75,6 +76,12 @@ bool TCalcDlg::AnswerYesNo(Str prompt, std::uint8_t step, Str otherPrompt, std::
     case 'N': AskFor(otherPrompt, otherStep); return false;
     default: AskFor(prompt, step); return false;
   }
+}
+
+// A number kept from an answer whose unit was refused stands while the letters alone answer the
+// list; a number typed again replaces it, since it is what the user now means.
+bool TCalcDlg::ReadsNumberInto(double field) const {
+  return field == kNotEntered || OwnDigits;
 }
 
 }  // namespace quorvel

@@ -19,7 +19,7 @@ bool AcceptKind(const ConcReading& reading, double& field) {
 }  // namespace
 
 void TCalcDlg::StepConcDesired() {
-  if (Conc == kNotEntered) ReadEntry(Conc);
+  if (ReadsNumberInto(Conc)) ReadEntry(Conc);
   Digits.Clear();
   const ConcReading reading = ReadConcWord(Letters.View());
   ConcUnit = reading.Letter;

@@ -2,7 +2,8 @@
 // Text that a strict reading would weigh as something its writer did not mean, or refuse for
 // the wrong reason: an oxidation state in brackets, Cu(II)SO4, read as two iodines; a hydrate
 // whose dot was forgotten, CuSO45H2O, read as 45 oxygens; a dash for the dot, CuSO4-5H2O, read
-// as a charge. Each is refused with the formula as it was meant.
+// as a charge; an isotope's mass number, 13C6H12O6, read as 13 glucoses. Each is refused with the
+// formula as it was meant.
 #include <array>
 
 #include "Parser.h"
@@ -126,6 +127,39 @@ bool Parser::FailHydrate(Place at, std::initializer_list<std::string_view> why, 
   AppendQuoted(Text.substr(Start, cut - Start));
   Result.ErrorText.Append("·");
   AppendQuoted(Text.substr(resume));
+  return false;
+}
+
+// A number right before the formula's first element, with no space, that could be the element's
+// mass number: 13C, 15NH4Cl, 2H2O (hydrogen-2, or two waters?). Mass numbers lie within a third or
+// so of the atomic weight, and a multiplier rarely does: 2CaSO4·H2O stays a formula.
+bool Parser::MassNumberBefore(const Number& multiplier) const {
+  if (Next.What != Kind::Capital || multiplier.Digits == 0) return false;
+  const std::size_t begin = Offset;
+  std::size_t end = begin + Next.Size;
+  if (Scan(Text, end).What == Kind::Small) end += Scan(Text, end).Size;
+  const std::string_view symbol = Text.substr(begin, end - begin);
+  const Element* element = FindElement(symbol);
+  if (element == nullptr || symbol == "D" || symbol == "T") return false;  // isotopes already
+  const std::int64_t massNumber = static_cast<std::int64_t>(multiplier.Value) * kWeightScale;
+  const std::int64_t weight = element->Weight;
+  return massNumber * 4 >= weight * 3 && massNumber * 20 <= weight * 27 + 40 * kWeightScale;
+}
+
+bool Parser::FailMassNumber(const Number& multiplier) {
+  const std::string_view digits =
+      Text.substr(multiplier.Start.Offset, Offset - multiplier.Start.Offset);
+  const std::string_view rest = Text.substr(Offset);
+  Fail(multiplier.Start, "the ", digits, " before ");
+  AppendQuoted(rest);
+  Result.ErrorText.Append(
+      " may be a mass number, and isotopes other than D and T are not weighed;");
+  Result.ErrorText.Append(" for ");
+  Result.ErrorText.Append(digits);
+  Result.ErrorText.Append(" times the formula, write ");
+  Result.ErrorText.Append(digits);
+  Result.ErrorText.Append(" ");
+  AppendQuoted(rest);
   return false;
 }
 

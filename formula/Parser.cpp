@@ -42,6 +42,7 @@ bool Parser::ReadPart(bool first) {
                   "CaSO4·0.5H2O)");
     }
     if (!CheckCount(multiplier)) return false;
+    if (first && MassNumberBefore(multiplier)) return FailMassNumber(multiplier);
     SkipSpaces();
   }
   UnitsStart = Offset;

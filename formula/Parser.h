@@ -103,6 +103,8 @@ class Parser {
   bool DashBeforePart() const;
   bool FailForgottenDot(std::size_t split);
   bool FailDash();
+  bool MassNumberBefore(const Number& multiplier) const;
+  bool FailMassNumber(const Number& multiplier);
   bool FailHydrate(Place at, std::initializer_list<std::string_view> why, std::size_t cut,
                    std::size_t resume);
   void AppendQuoted(std::string_view text);

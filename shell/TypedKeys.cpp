@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <array>
 
+#include "TypedCharacter.h"
+
 namespace quorvel {
 namespace {
 
@@ -20,14 +22,9 @@ constexpr std::array<NamedKey, 4> kNamedKeys = {{
     {Qt::Key_Escape, '\x1b'},
 }};
 
-constexpr char kNoKey = '\x7f';  // delete: the calculator ignores it
-constexpr char16_t kGreekMu = u'\u03bc';
-constexpr char kMicroSign = '\xb5';  // which the calculator types as U
-
-// Greek keyboards and some fonts' pickers give the Greek mu for the micro sign.
+// A surrogate (half of a character beyond the first plane) is no key.
 char CaptionOf(QChar c) {
-  if (c.unicode() == kGreekMu) return kMicroSign;
-  return c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : kNoKey;
+  return KeyOfCharacter(c.unicode());
 }
 
 }  // namespace

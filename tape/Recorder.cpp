@@ -48,6 +48,8 @@ std::optional<Record> Recorder::Observe(const TCalcDlg& calc, char key,
     ended = Answered(calc, fault);
   } else if (enter && Last.Mode == modes::kCommand && Calculating(calc.Mode)) {
     Begin(calc);
+  } else if (enter && Last.Mode == modes::kCommand) {
+    Correcting.reset();  // a word that starts no calculation leaves nothing to correct with
   } else if (Draft && !Calculating(calc.Mode)) {
     ended = End(kStatusAbandoned, "");
   }

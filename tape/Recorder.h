@@ -31,8 +31,9 @@ class Recorder {
   /// The program closes: a calculation under way is abandoned.
   std::optional<Record> Close();
 
-  /// The next calculation recorded is a correction of the record `seq`: its records, by a result
-  /// or an error, supersede that record. Abandoned, it corrects nothing, and the record stands.
+  /// The calculation that the next Enter at the main prompt starts is a correction of the record
+  /// `seq`: its records, by a result or an error, supersede that record. Abandoned, or when that
+  /// Enter starts none, it corrects nothing, and the record stands.
   void CorrectNext(std::int64_t seq) { Correcting = seq; }
   [[nodiscard]] std::optional<std::int64_t> Correction() const { return Correcting; }
   /// The record being corrected: by the next calculation, or by the one under way.

@@ -149,6 +149,8 @@ class Session {
   void ShowCorrection() {
     const std::optional<std::int64_t> seq =
         Tape != nullptr ? Tape->UnderCorrection() : std::nullopt;
+    if (seq == Correcting) return;
+    Correcting = seq;
     if (!seq) {
       Screen.SetStatus({});
       return;
@@ -204,7 +206,8 @@ class Session {
   KeyOutcome Outcome{};
   KeyFeed Feed;
   TapeWatcher* Tape;
-  std::string Notice;  ///< why the tape went off, to be shown
+  std::string Notice;                      ///< why the tape went off, to be shown
+  std::optional<std::int64_t> Correcting;  ///< the record the hint line says is being corrected
   Face Screen;
   FormulaHistory Formulas;
 };

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "Press.h"
+#include "TypedCharacter.h"
+#include "TypedChars.h"
 
 namespace quorvel::term {
 
@@ -35,14 +37,24 @@ void KeyFeed::Finish() {
 }
 
 void KeyFeed::Press(char typed) {
-  constexpr char kGreekLead = '\xce';
-  constexpr char kMuEnd = '\xbc';
-  constexpr char kMicroSign = '\xb5';
-  // Each byte alone is no key (Î and ¼ in ISO 8859-1), so the pair can mean nothing but the mu.
-  const char key = AfterGreekLead && typed == kMuEnd ? kMicroSign : typed;
-  AfterGreekLead = typed == kGreekLead;
   HelpAsked = false;
-  Report(quorvel::Press(Calc, key), key);
+  Report(quorvel::Press(Calc, KeyOfByte(static_cast<unsigned char>(typed))), typed);
+}
+
+// The key a byte types, given the bytes before it: see the class.
+char KeyFeed::KeyOfByte(unsigned char byte) {
+  constexpr char kNoKey = '\x7f';
+  if (Pending > 0 && IsContinuation(byte)) {
+    Partial = (Partial << 6) | (byte & 0x3FU);
+    ++Taken;
+    if (--Pending > 0) return kNoKey;
+    return IsScalar(Partial, Taken) ? KeyOfCharacter(Partial) : kNoKey;
+  }
+  Pending = SequenceLength(byte) - 1;
+  if (Pending == 0) return static_cast<char>(byte);
+  Taken = 1;
+  Partial = byte & (0x7FU >> (Pending + 1));
+  return kNoKey;  // until the character is whole
 }
 
 void KeyFeed::PressAnswer(std::string_view keys) {

@@ -30,8 +30,10 @@ class KeyWatcher {
 };
 
 /// Types characters into one calculator. LF and CR are Enter; CR followed by LF is one Enter,
-/// also when the two arrive in different chunks. The UTF-8 Greek mu (0xCE 0xBC) types the micro
-/// sign, as the UTF-8 micro sign (0xC2 0xB5) does through its last byte: both type U.
+/// also when the two arrive in different chunks. Bytes that form a UTF-8 character type the key
+/// it stands for (KeyOfCharacter: the micro sign and the Greek mu type U, a superscript five a
+/// power), on its last byte; any other byte is the ISO 8859-1 character. Each byte is one key
+/// for the sink and the watcher: the first bytes of a UTF-8 character are keys that do nothing.
 class KeyFeed {
  public:
   using Sink = std::function<void(const TCalcDlg&, const KeyOutcome&)>;
@@ -54,11 +56,14 @@ class KeyFeed {
   TCalcDlg& Calc;
   Sink Reported;
   void Report(std::optional<FloatFault> fault, char key);
+  char KeyOfByte(unsigned char byte);
 
   KeyWatcher* Watcher;
   bool AfterCr = false;
-  bool Unanswered = false;      ///< bytes were typed after the last LF or CR
-  bool AfterGreekLead = false;  ///< the last key was 0xCE, the first byte of a Greek letter
+  bool Unanswered = false;  ///< bytes were typed after the last LF or CR
+  char32_t Partial = 0;     ///< the bits of the UTF-8 character begun, so far
+  std::size_t Pending = 0;  ///< its bytes that are still to come
+  std::size_t Taken = 0;    ///< and those typed
   bool HelpAsked = false;
   std::string AskedFile;
   std::string AskedTopic;

@@ -14,15 +14,19 @@ constexpr SequenceForm kForms[] = {
     {0, 0x7F}, {0, 0x7F}, {0x80, 0x1F}, {0x800, 0x0F}, {0x10000, 0x07}};
 constexpr char32_t kLastCode = 0x10FFFF;
 
-bool IsContinuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
-
 bool IsSurrogate(char32_t code) {
   return code >= 0xD800 && code <= 0xDFFF;
 }
 
 }  // namespace
+
+bool IsContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+bool IsScalar(char32_t code, std::size_t size) {
+  return code >= kForms[size].Least && code <= kLastCode && !IsSurrogate(code);
+}
 
 std::size_t SequenceLength(unsigned char lead) {
   if (lead >= 0xC2 && lead <= 0xDF) return 2;
@@ -41,7 +45,7 @@ TypedChar FirstTypedChar(std::span<const unsigned char> bytes) {
     if (!IsContinuation(bytes[i])) return latin1;
     code = (code << 6) | (bytes[i] & 0x3FU);
   }
-  if (code < kForms[size].Least || code > kLastCode || IsSurrogate(code)) return latin1;
+  if (!IsScalar(code, size)) return latin1;
   return {code, size};
 }
 

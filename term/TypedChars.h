@@ -21,6 +21,13 @@ struct TypedChar {
 /// for a byte that starts no sequence.
 std::size_t SequenceLength(unsigned char lead);
 
+/// Whether `byte` continues a UTF-8 sequence (0x80 to 0xBF).
+bool IsContinuation(unsigned char byte);
+
+/// Whether `code`, read from a UTF-8 sequence of `size` bytes (1 to 4), is a Unicode scalar value
+/// in its shortest form.
+bool IsScalar(char32_t code, std::size_t size);
+
 /// The first character of `bytes` (not empty): a whole, shortest UTF-8 sequence of a Unicode
 /// scalar value at their start; else the first byte alone as an ISO 8859-1 character.
 TypedChar FirstTypedChar(std::span<const unsigned char> bytes);

@@ -15,6 +15,7 @@
 #include "Pending.h"
 #include "Press.h"
 #include "Session.h"
+#include "TypedCharacter.h"
 
 namespace quorvel::web {
 
@@ -48,6 +49,11 @@ EMSCRIPTEN_KEEPALIVE void QuorvelReset(Session* session) {
   session->Arm();
   session->Fault.reset();
   session->HelpAsked = false;
+}
+
+/// The key a typed character sends (KeyOfCharacter): its ISO 8859-1 code, 0x7F for no key.
+EMSCRIPTEN_KEEPALIVE int QuorvelKeyOf(int code) {
+  return static_cast<unsigned char>(quorvel::KeyOfCharacter(static_cast<char32_t>(code)));
 }
 
 /// Types one key: a byte of ISO 8859-1; LF and CR are Enter, the Escape character abandons the

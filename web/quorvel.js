@@ -11,9 +11,6 @@ import { TapeMaker, WebTape, operatorInitials, recording, tapePanel } from './ta
 const ENTER = 13;
 const BACKSPACE = 8;
 const ESCAPE = 27;
-const NO_KEY = 0x7f; // characters outside ISO 8859-1 type nothing, as in the window
-const GREEK_MU = 0x3bc;
-const MICRO_SIGN = 0xb5; // the calculator types it as U
 
 const latin1 = (bytes) => String.fromCharCode(...bytes);
 const utf8 = new TextDecoder();
@@ -70,6 +67,13 @@ export class Core {
    *  Returns true when it raised an arithmetic error. */
   press(code) {
     return this.api.QuorvelPress(this.session, code) !== 0;
+  }
+
+  /** The key a typed character (a Unicode code point) sends, as in the window: the Greek mu is
+   *  the micro sign, a full-width digit the digit..., 0x7f (no key) for one the calculator has no
+   *  key for. */
+  keyOf(code) {
+    return this.api.QuorvelKeyOf(code);
   }
 
   /** Types the weight of the last formula weighed in place of the answer being typed. Returns
@@ -138,7 +142,8 @@ export class Core {
   }
 }
 
-/** The calculator's key for a keyboard event, or undefined for keys it does not take. */
+/** The character a keyboard event types (its code point; Enter, Backspace and Escape by their
+ *  control codes), or undefined for keys the calculator does not take. */
 export function keyOfEvent(event) {
   if (event.isComposing || event.metaKey || (event.ctrlKey && !event.altKey)) return undefined;
   const named = { Enter: ENTER, Backspace: BACKSPACE, Escape: ESCAPE }[event.key];
@@ -146,10 +151,9 @@ export function keyOfEvent(event) {
   return [...event.key].length === 1 ? codeOf(event.key) : undefined;
 }
 
+/** The character's code point; the core tells the key it sends (Core.keyOf). */
 function codeOf(character) {
-  const code = character.codePointAt(0);
-  if (code === GREEK_MU) return MICRO_SIGN; // what Greek keyboards type for the micro sign
-  return code <= 0xff ? code : NO_KEY;
+  return character.codePointAt(0);
 }
 
 /** The display line as copied: without the blank that stands for a plus sign. */
@@ -258,26 +262,37 @@ function formulaDialog({ weigh, typeWeight, place, returnTo }) {
   };
 }
 
+/** Text that `target` would take in is typed as keys instead, character by character, and
+ *  `settle` then puts back what it showed: a word composed by an input method comes whole at its
+ *  end. `deletes` says whether a deletion is a Backspace (a phone's keyboard sends its Backspace
+ *  so) or nothing (a computer's Backspace arrives as a key). */
+function textInput(target, type, settle, deletes) {
+  const typeText = (text) => {
+    for (const character of text) type(character === '\n' ? ENTER : codeOf(character));
+  };
+  target.addEventListener('beforeinput', (event) => {
+    if (event.isComposing || event.inputType === 'insertCompositionText') return;
+    event.preventDefault();
+    if (event.inputType.startsWith('delete')) {
+      if (deletes) type(BACKSPACE);
+    } else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
+      type(ENTER);
+    } else {
+      typeText(event.data ?? event.dataTransfer?.getData('text/plain') ?? '');
+    }
+  });
+  target.addEventListener('compositionend', (event) => {
+    typeText(event.data ?? '');
+    settle();
+  });
+}
+
 /** The field that brings up a phone's own keyboard. What it types goes to `type` as keys, as
  *  typed on a computer's keyboard: a key the browser names arrives as a keydown and takes the
  *  page's usual path; the text a phone's keyboard puts in arrives as input, and is typed here,
  *  character by character, the field staying empty. */
 function keyboardField(field, type) {
-  const typeText = (text) => {
-    for (const character of text) type(character === '\n' ? ENTER : codeOf(character));
-  };
-  field.addEventListener('beforeinput', (event) => {
-    if (event.isComposing || event.inputType === 'insertCompositionText') return;
-    event.preventDefault();
-    if (event.inputType.startsWith('delete')) type(BACKSPACE);
-    else if (event.inputType === 'insertLineBreak') type(ENTER);
-    else typeText(event.data ?? event.dataTransfer?.getData('text/plain') ?? '');
-  });
-  // A word composed by the keyboard's suggestions comes whole at its end.
-  field.addEventListener('compositionend', (event) => {
-    typeText(event.data ?? '');
-    field.value = '';
-  });
+  textInput(field, type, () => (field.value = ''), true);
   return { field };
 }
 
@@ -409,8 +424,9 @@ function startPage() {
       early.push(code);
       return;
     }
-    const faulted = core.press(code);
-    record(code);
+    const key = core.keyOf(code);
+    const faulted = core.press(key);
+    record(key);
     shown(faulted, code === ENTER || code === ESCAPE);
   }
 
@@ -576,6 +592,12 @@ function startPage() {
   errorDialog.addEventListener('close', () => display.focus());
 
   const typing = keyboardField(byId('typing'), type);
+  // A character that comes with no key the page can read (from a character picker, an input
+  // method, an Alt code) would otherwise be lost, and 250µL read as 250L: the display takes text
+  // as a field does, and it is typed as keys, the display keeping the calculator's line.
+  display.contentEditable = 'true';
+  display.spellcheck = false;
+  textInput(display, type, () => show(core?.display ?? display.textContent), false);
   const updates = updateNotice({ atRest: () => !core || core.display === mainPrompt });
   let mainPrompt = '';
 

@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Density", "V\n1G\n5%\nY\n1g/1mL\n", " D FINAL SOLUTION",
                 {{"Step", steps::kFinalDensity}}},
         // A sign that is no key between digits splits them as a letter does.
-        KeyCase{"Fraction", "W\n1/2L\n", " VOL DESIRED ?", {{"Volume", -1}}},
+        KeyCase{"SlashedFraction", "W\n1/2L\n", " VOL DESIRED ?", {{"Volume", -1}}},
         KeyCase{"Power", "W\n10^6uL\n", " VOL DESIRED ?", {{"Volume", -1}}},
         KeyCase{"Range", "W\n5-10mL\n", " VOL DESIRED ?", {{"Volume", -1}}},
         KeyCase{"Product", "W\n2*3L\n", " VOL DESIRED ?", {{"Volume", -1}}},
@@ -32,6 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"GroupedWithComma", "W\n1,000.5mL\n", " VOL DESIRED ?", {{"Volume", -1}}},
         KeyCase{"GroupedWithPoint", "W\n1.000,5mL\n", " VOL DESIRED ?", {{"Volume", -1}}},
         KeyCase{"TwoPoints", "W\n1.2.3L\n", " VOL DESIRED ?", {{"Volume", -1}}},
+        // A power or a fraction (ISO 8859-1, or the last byte of its UTF-8) is no digit.
+        KeyCase{"CubedUnit", "W\n5m\xb3\n", " VOL DESIRED ?", {{"Volume", -1}}},
+        KeyCase{"Utf8CubedUnit", "W\n5m\xc2\xb3\n", " VOL DESIRED ?", {{"Volume", -1}}},
+        KeyCase{"PowerOfTen", "W\n10\xb3mL\n", " VOL DESIRED ?", {{"Volume", -1}}},
+        KeyCase{"Fraction", "W\n2\xbdL\n", " VOL DESIRED ?", {{"Volume", -1}}},
         // The question is asked as it was: a unit list keeps the number it holds.
         KeyCase{"AtUnitListKeepsNumber", "W\n5\n1e3L\n", " UL,ML,L,OZ,QT,GAL",
                 {{"Volume", 5}, {"Step", steps::kVolDesired}}},

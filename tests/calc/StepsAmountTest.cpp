@@ -22,7 +22,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"Weight", 5}, {"Step", steps::kWtDesired}}},
         KeyCase{"UnitAfterListUsesStoredNumber", "V\n5\nKG\n", " CONC DESIRED ?",
                 {{"Weight", 5000}}},
-        KeyCase{"NumberAtUnitListIgnored", "V\n5\n7MG\n", " CONC DESIRED ?", {{"Weight", 0.005}}},
+        // A number typed again at the list is what the user now means: it replaces the kept one.
+        KeyCase{"NumberAtUnitListReplacesKept", "V\n5\n7MG\n", " CONC DESIRED ?",
+                {{"Weight", 0.007}}},
+        KeyCase{"ZeroAtUnitListAsksAgain", "V\n5\n0MG\n", " WT DESIRED ?", {{"Weight", -1}}},
         KeyCase{"ZeroAsksAgain", "V\n0G\n", " WT DESIRED ?",
                 {{"Weight", -1}, {"Step", steps::kWtDesired}}},
         KeyCase{"AfterZeroReadFresh", "V\n0G\n3G\n", " CONC DESIRED ?", {{"Weight", 3}}},

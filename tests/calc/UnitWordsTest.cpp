@@ -105,6 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"Conc", 5}, {"ConcUnit", 'M'}, {"Step", steps::kConcDesired}}},
         KeyCase{"KindAfterRefusedWord", "W\n1L\n5mg\nmM\n58.44\n", " 292.2MG",
                 {{"Conc", 0.005}}},
+        // A whole answer typed again at the list is read whole, its number with its word.
+        KeyCase{"AnswerAfterRefusedWord", "W\n1L\n0.5mol/kg\n2mmol/mL\n58.44\n", " 116.88G",
+                {{"Conc", 2}}},
+        KeyCase{"StockAnswerAfterRefusedWord", "D\nY\n1L\n1mM\n2mg\n2mM\n", " 500ML",
+                {{"OrigConc", 0.002}}},
         // Zero is refused in the volume command before the letters are looked at.
         KeyCase{"ZeroBeforeRefusedWord", "V\n1G\n0mg\n", " CONC DESIRED ?", {{"Conc", -1}}},
         KeyCase{"ZeroBeforeWord", "V\n1G\n0mM\n", " CONC DESIRED ?", {{"Conc", -1}}},

@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"SpaceAfterSeparatorOnly", "CuSO4* 5H2O", "249.677"},
         Accepted{"SpacesBeforeSeparatorOnly", "CuSO4  .5H2O", "249.677"},
         Accepted{"SpaceAfterFirstMultiplier", "2 CaSO4·H2O", "290.283"},
+        // A multiplier far from the element's mass numbers, or set apart by a space, multiplies.
+        Accepted{"MultiplierBeforeHeavierElement", "2NaCl", "116.880"},
+        Accepted{"SpacedMultiplierBeforeHydrogen", "2 H2O", "36.030"},
+        Accepted{"MultiplierOnHydrateWater", "CuSO4·2H2O", "195.632"},
         // Charges do not change the weight.
         Accepted{"SignAfterCount", "NH4+", "18.039"},
         Accepted{"SignAfterOneDigitCountAmongOthers", "NO3-", "62.004"},

@@ -38,7 +38,8 @@ class FormulaDraw {
     for (int i = 0; i < parts; ++i) {
       if (i > 0) text += Spaces() + std::string(kSeparators[Index(kSeparators.size())]) + Spaces();
       const std::uint64_t multiplier = Chance(3) ? static_cast<std::uint64_t>(Between(2, 12)) : 1;
-      if (multiplier > 1) text += std::to_string(multiplier) + Spaces();
+      // The first part's multiplier is set apart, as it could otherwise be a mass number (13C).
+      if (multiplier > 1) text += std::to_string(multiplier) + (i == 0 ? " " : Spaces());
       const int units = Between(1, 4);
       for (int u = 0; u < units; ++u) text += Unit(counts, multiplier, 0);
     }
@@ -135,7 +136,7 @@ TEST(FormulaProperty, MultiplierAndChargeKeepTheirMeaning) {
     Counts unused;
     const std::string part = draw.Formula(unused, 1);
     if (part.front() >= '0' && part.front() <= '9') continue;  // has its own multiplier
-    EXPECT_EQ(Weight("3" + part), 3 * Weight(part)) << part;
+    EXPECT_EQ(Weight("3 " + part), 3 * Weight(part)) << part;  // 3H, 3He... are mass numbers
     EXPECT_EQ(Weight(part + "^2-"), Weight(part)) << part;
   }
 }

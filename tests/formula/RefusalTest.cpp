@@ -168,6 +168,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "CuSO4·5H₂O"},
         Refused{"DashForTheDot", "CuSO4-5H2O",
                 "at 6: a dash between the parts; for the hydrate, write CuSO4·5H2O"},
+        // A mass number, as isotopes are written, is no multiplier.
+        Refused{"CarbonThirteen", "13C6H12O6",
+                "at 1: the 13 before C6H12O6 may be a mass number, and isotopes other than D and T "
+                "are not weighed; for 13 times the formula, write 13 C6H12O6"},
+        Refused{"NitrogenFifteen", "15NH4Cl",
+                "at 1: the 15 before NH4Cl may be a mass number, and isotopes other than D and T "
+                "are not weighed; for 15 times the formula, write 15 NH4Cl"},
+        Refused{"HydrogenTwo", "2H2O",
+                "at 1: the 2 before H2O may be a mass number, and isotopes other than D and T "
+                "are not weighed; for 2 times the formula, write 2 H2O"},
+        Refused{"IodineHundredThirtyOne", "131I",
+                "at 1: the 131 before I may be a mass number, and isotopes other than D and T are "
+                "not weighed; for 131 times the formula, write 131 I"},
         Refused{"DashAfterBracket", "K4[Fe(CN)6]-3H2O",
                 "at 12: a dash between the parts; for the hydrate, write K4[Fe(CN)6]·3H2O"},
         Refused{"DashBeforeDigitsAlone", "CuSO4-5",

@@ -164,6 +164,37 @@ class InputTest : public QObject {
     QCOMPARE(DisplayText(*window), QStringLiteral(" CONC DESIRED ?"));
   }
 
+  // Characters beyond ISO 8859-1 that stand for keys type them, one key event per character:
+  // full-width forms, script l for the litre, a narrow space between thousands; and a power or a
+  // fraction makes the answer one that is asked again, not the digits before it.
+  void ForeignCharactersTypeTheirKeys_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("full-width") << QStringLiteral("\uff12\uff15\uff10\uff4d\uff2c")
+                                << QStringLiteral(" CONC DESIRED ?");
+    QTest::newRow("script l") << QStringLiteral("5m\u2113") << QStringLiteral(" CONC DESIRED ?");
+    QTest::newRow("narrow space") << QStringLiteral("1\u202f000mL")
+                                  << QStringLiteral(" CONC DESIRED ?");
+    QTest::newRow("cubic metres") << QStringLiteral("5m\u00b3") << QStringLiteral(" VOL DESIRED ?");
+    QTest::newRow("power of ten") << QStringLiteral("10\u2075mL")
+                                  << QStringLiteral(" VOL DESIRED ?");
+    QTest::newRow("fraction") << QStringLiteral("2\u00bdL") << QStringLiteral(" VOL DESIRED ?");
+    QTest::newRow("minus sign between")
+        << QStringLiteral("5\u221210mL") << QStringLiteral(" VOL DESIRED ?");
+  }
+  void ForeignCharactersTypeTheirKeys() {
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    const auto window = ShownWindow();
+    Type(*window, "w\n");
+    for (const QChar c : typed) {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(window.get(), &key);
+    }
+    Type(*window, "\n");
+    QCOMPARE(DisplayText(*window), after);
+  }
+
   // The display holds the keyboard focus from the start, and nothing the mouse does takes
   // the typed keys away from the calculator.
   void TypedKeysReachTheCalculatorWhereverTheFocusIs_data() {

@@ -227,6 +227,18 @@ TEST(RecorderCorrection, TheNextCalculationReplacesTheRecord) {
   EXPECT_FALSE(recorder.Correction());
 }
 
+// A command word that starts no calculation (a record changed by hand) starts no correction.
+TEST(RecorderCorrection, AWordThatStartsNoCalculationCancelsIt) {
+  TCalcDlg calc;
+  Recorder recorder(calc);
+  recorder.CorrectNext(41);
+  EXPECT_TRUE(TypeRecorded(calc, recorder, "X\n").empty());
+  EXPECT_FALSE(recorder.UnderCorrection());
+  const std::vector<Record> records = TypeRecorded(calc, recorder, "W\n1L\n5W\n");
+  ASSERT_EQ(records.size(), 1U);
+  EXPECT_FALSE(records[0].Supersedes);
+}
+
 // Abandoning a correction cancels it: the abandoned calculation is recorded, replacing nothing.
 TEST(RecorderCorrection, AbandonedItCorrectsNothing) {
   TCalcDlg calc;

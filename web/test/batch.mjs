@@ -10,19 +10,42 @@ import { quorvelTerm, siteDir } from './paths.mjs';
 
 const ENTER = 13;
 const LF = 10;
-const GREEK_LEAD = 0xce;
-const MU_END = 0xbc;
-const MICRO_SIGN = 0xb5;
+const NO_KEY = 0x7f;
+const LEAST_OF_LENGTH = [0, 0, 0x80, 0x800, 0x10000]; // a longer form is no character
 
 export async function loadCore() {
   return Core.load(await readFile(path.join(siteDir, 'quorvel.wasm')));
 }
 
+function sequenceLength(lead) {
+  if (lead >= 0xc2 && lead <= 0xdf) return 2;
+  if (lead >= 0xe0 && lead <= 0xef) return 3;
+  return lead >= 0xf0 && lead <= 0xf4 ? 4 : 1;
+}
+const isScalar = (code, length) =>
+  code >= LEAST_OF_LENGTH[length] && code <= 0x10ffff && !(code >= 0xd800 && code <= 0xdfff);
+
 /** Types every byte as `quorvel-term` types standard input (LF and CR are Enter, CR LF one
- *  Enter, the UTF-8 Greek mu the micro sign) and calls `outcome(key, faulted)` after each key. */
+ *  Enter; the bytes of a UTF-8 character type its key on the last of them, the others no key)
+ *  and calls `outcome(key, faulted)` after each key. */
 export function typeBytes(core, bytes, outcome) {
   let afterCr = false;
-  let afterGreekLead = false;
+  let partial = 0;
+  let pending = 0;
+  let taken = 0;
+  const keyOfByte = (byte) => {
+    if (pending > 0 && (byte & 0xc0) === 0x80) {
+      partial = partial * 64 + (byte & 0x3f);
+      ++taken;
+      if (--pending > 0) return NO_KEY;
+      return isScalar(partial, taken) ? core.keyOf(partial) : NO_KEY;
+    }
+    pending = sequenceLength(byte) - 1;
+    if (pending === 0) return byte;
+    taken = 1;
+    partial = byte & (0x7f >> (pending + 1));
+    return NO_KEY;
+  };
   for (const byte of bytes) {
     const lf = byte === LF;
     if (lf && afterCr) {
@@ -30,9 +53,7 @@ export function typeBytes(core, bytes, outcome) {
       continue;
     }
     afterCr = byte === ENTER;
-    let key = lf ? ENTER : byte;
-    if (afterGreekLead && byte === MU_END) key = MICRO_SIGN;
-    afterGreekLead = byte === GREEK_LEAD;
+    const key = keyOfByte(lf ? ENTER : byte);
     outcome(key, core.press(key));
   }
 }

@@ -321,6 +321,44 @@ describe('keys as in the window', () => {
     assert.equal(await display(page), ' 250UL', 'pasted');
   });
 
+  test('text that comes with no key (a character picker, an input method) is typed', async (t) => {
+    const page = await open(t);
+    await typeAnswers(page, ['W']);
+    await page.keyboard.type('250');
+    await page.keyboard.insertText('µ');
+    assert.equal(await display(page), ' 250U', 'the calculator\'s line, not the text put in');
+    await page.keyboard.insertText('L');
+    await page.keyboard.press('Enter');
+    assert.equal(await display(page), ' CONC DESIRED ?');
+    await page.keyboard.press('Delete');
+    assert.equal(await display(page), ' CONC DESIRED ?', 'Delete is no key, as in the window');
+    // An input method composes, then commits its text.
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Input.imeSetComposition', { text: '５', selectionStart: 1, selectionEnd: 1 });
+    await cdp.send('Input.insertText', { text: '５' });
+    await cdp.detach();
+    await page.keyboard.type('M');
+    assert.equal(await display(page), ' 5M', 'composed');
+  });
+
+  test('full-width forms type their keys; a power or a fraction is asked again', async (t) => {
+    const page = await open(t, { permissions: ['clipboard-read', 'clipboard-write'] });
+    await typeAnswers(page, ['W']);
+    for (const character of '２５０ｍＬ') await pressForeignKey(page, character);
+    assert.equal(await display(page), ' 250ML');
+    await page.keyboard.press('Enter');
+    assert.equal(await display(page), ' CONC DESIRED ?');
+    await page.keyboard.press('Escape');
+    for (const pasted of ['5 m³', '10⁵ mL', '2½ L']) {
+      await typeAnswers(page, ['W']);
+      await page.evaluate((text) => navigator.clipboard.writeText(text), pasted);
+      await page.keyboard.press('Control+V');
+      await page.keyboard.press('Enter');
+      assert.equal(await display(page), ' VOL DESIRED ?', pasted);
+      await page.keyboard.press('Escape');
+    }
+  });
+
   test('Esc and the knob abandon the calculation', async (t) => {
     const page = await open(t);
     await typeAnswers(page, ['V', '5G']);

@@ -234,6 +234,13 @@ describe('the tape', () => {
     await correct.click();
     assert.equal(await page.textContent('#tape-said'), 'Record 5 adds a note to record 4: correct record 4 instead.');
     assert.ok(await page.isHidden('#correcting'));
+    // With the tape switched off a correction would not be recorded: the panel says so.
+    await page.getByLabel('Record the calculations').uncheck();
+    await page.locator('#tape-list li').first().click();
+    await correct.click();
+    assert.match(await page.textContent('#tape-said'), /^The tape is switched off/);
+    assert.ok(await page.isHidden('#correcting'));
+    await page.getByLabel('Record the calculations').check();
 
     const jsonl = await downloaded(page, '#tape-jsonl');
     const records = jsonl.text.trimEnd().split('\n').map((line) => JSON.parse(line));
