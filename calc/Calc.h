@@ -210,7 +210,9 @@ class TCalcDlg {
 
   // Step-family helpers.
   enum class ReadWhen : unsigned char { NotEntered, EveryAnswer };
-  bool TakeNumber(double& field, ReadWhen when, Str prompt, std::uint8_t step);
+  using UnitRefused = bool (*)(std::string_view letters);
+  bool TakeNumber(double& field, ReadWhen when, Str prompt, std::uint8_t step,
+                  UnitRefused refused = nullptr);
   [[nodiscard]] bool ReadsNumberInto(double field) const;
   bool AnswerYesNo(Str prompt, std::uint8_t step, Str otherPrompt, std::uint8_t otherStep);
   void AskPropertyForKinds();

@@ -127,6 +127,11 @@ bool EndsSymbol(std::string_view rest) {
   return rest.empty() || rest == "L" || rest.starts_with("OL");
 }
 
+constexpr std::array<std::string_view, 2> kThousandMolarMasses = {"KDA", "KG"};
+// Densities of the value of g/mL; "G" alone is taken for it too.
+constexpr std::array<std::string_view, 6> kDensityUnits = {"GML",    "GCC", "GCM",
+                                                           "GPERML", "KGL", "SG"};
+
 char FirstOf(std::string_view letters) {
   return letters.empty() ? '\0' : letters.front();
 }
@@ -158,6 +163,21 @@ std::string_view UnitPart(std::string_view letters, std::size_t wordEnd) {
     if (second == word) return letters;
   }
   return letters.substr(0, wordEnd);
+}
+
+bool MolarMassRefused(std::string_view letters) {
+  for (const std::string_view unit : kThousandMolarMasses) {
+    if (letters.starts_with(unit)) return true;
+  }
+  return false;
+}
+
+bool DensityRefused(std::string_view letters) {
+  if (letters.empty() || letters == "G") return false;
+  for (const std::string_view unit : kDensityUnits) {
+    if (letters.starts_with(unit)) return false;
+  }
+  return true;
 }
 
 char WeightUnitLetter(std::string_view letters) {

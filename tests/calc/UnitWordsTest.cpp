@@ -268,6 +268,28 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 // clang-format on
 
+// A density in another unit than g/mL, or a molar mass in kDa, is asked again, not read as if in
+// g/mL or g/mol; units of the same value, and other letters (a formula), are not looked at.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    PropertyWords, KeyCaseTest,
+    ::testing::Values(
+        KeyCase{"DensityInGramsPerLitre", "V\n5G\n10ppm\nY\n1000 g/L\n", " D FINAL SOLUTION",
+                {{"FinalDensity", -1}, {"Step", steps::kFinalDensity}}},
+        KeyCase{"DensityInPoundsPerGallon", "V\n5G\n10ppm\nY\n8.3 lb/gal\n", " D FINAL SOLUTION"},
+        KeyCase{"StockDensityInGramsPerLitre", "H\nV\n10G\n1200g/L\n", " D ORIG SOLUTION",
+                {{"OrigDensity", -1}}},
+        KeyCase{"DensityInGramsPerMl", "H\nV\n10G\n1.25 g/mL\n", " 8ML"},
+        KeyCase{"DensityInKgPerLitre", "H\nV\n10G\n1.25kg/L\n", " 8ML"},
+        KeyCase{"DensityPerCc", "H\nV\n10G\n1.25g/cc\n", " 8ML"},
+        KeyCase{"SpecificGravity", "H\nV\n10G\n1.25 SG\n", " 8ML"},
+        KeyCase{"FormulaWeightInKilodaltons", "V\n5G\n1M\n66.5 kDa\n", " FORMULA WT ?",
+                {{"FormulaWt", -1}, {"Step", steps::kFormulaWt}}},
+        KeyCase{"EquivalentWeightInKgPerMol", "V\n5G\n1N\n49kg/eq\n", " EQUIVALENT WT ?"},
+        KeyCase{"FormulaWeightWithFormula", "V\n5G\n1M\n74.55 KCl\n", " 67.0690811536ML"}),
+    RowName{});
+// clang-format on
+
 // The examples a technician types, whole.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
