@@ -2,7 +2,8 @@
 // Text that a strict reading would weigh as something its writer did not mean, or refuse for
 // the wrong reason: an oxidation state in brackets, Cu(II)SO4, read as two iodines; a hydrate
 // whose dot was forgotten, CuSO45H2O, read as 45 oxygens; a dash for the dot, CuSO4-5H2O, read
-// as a charge; an isotope's mass number, 13C6H12O6, read as 13 glucoses. Each is refused with the
+// as a charge; an isotope's mass number, 13C6H12O6, read as 13 glucoses; water written with a
+// zero, CuSO4·5H20, read as twenty hydrogens. Each is refused with the
 // formula as it was meant.
 #include <array>
 
@@ -160,6 +161,23 @@ bool Parser::FailMassNumber(const Number& multiplier) {
   Result.ErrorText.Append(digits);
   Result.ErrorText.Append(" ");
   AppendQuoted(rest);
+  return false;
+}
+
+// A part that is H20 alone, the water of CuSO4·5H20 typed with a zero: no one weighs twenty
+// hydrogens and nothing else.
+bool Parser::IsWaterWithZero() const {
+  std::string_view part = Text.substr(UnitsStart, Offset - UnitsStart);
+  while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+  return part == "H20";
+}
+
+bool Parser::FailWaterWithZero(Place units) {
+  const std::size_t zero = units.Offset + 2;
+  Fail(units, "H20 has twenty hydrogens and no oxygen; for water, write ");
+  AppendQuoted(Text.substr(Start, zero - Start));
+  Result.ErrorText.Append("O");
+  AppendQuoted(Text.substr(zero + 1));
   return false;
 }
 

@@ -46,8 +46,10 @@ bool Parser::ReadPart(bool first) {
     SkipSpaces();
   }
   UnitsStart = Offset;
+  const Place units = Here();
   TopUnits = 0;
   if (!ReadUnits(first, multiplier.Digits > 0)) return false;
+  if (IsWaterWithZero()) return FailWaterWithZero(units);
   if (multiplier.Digits == 0) multiplier.Value = 1;
 
   Level part = Levels.Top();

@@ -104,6 +104,8 @@ class Parser {
   bool FailForgottenDot(std::size_t split);
   bool FailDash();
   bool MassNumberBefore(const Number& multiplier) const;
+  bool IsWaterWithZero() const;
+  bool FailWaterWithZero(Place units);
   bool FailMassNumber(const Number& multiplier);
   bool FailHydrate(Place at, std::initializer_list<std::string_view> why, std::size_t cut,
                    std::size_t resume);

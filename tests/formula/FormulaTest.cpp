@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"MultiplierBeforeHeavierElement", "2NaCl", "116.880"},
         Accepted{"SpacedMultiplierBeforeHydrogen", "2 H2O", "36.030"},
         Accepted{"MultiplierOnHydrateWater", "CuSO4·2H2O", "195.632"},
+        Accepted{"TwentyHydrogensAmongOthers", "C10H20", "140.270"},
         // Charges do not change the weight.
         Accepted{"SignAfterCount", "NH4+", "18.039"},
         Accepted{"SignAfterOneDigitCountAmongOthers", "NO3-", "62.004"},

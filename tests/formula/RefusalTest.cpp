@@ -168,6 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "CuSO4·5H₂O"},
         Refused{"DashForTheDot", "CuSO4-5H2O",
                 "at 6: a dash between the parts; for the hydrate, write CuSO4·5H2O"},
+        // Water typed with a zero for the O.
+        Refused{"WaterWithZero", "CuSO4·5H20",
+                "at 8: H20 has twenty hydrogens and no oxygen; for water, write CuSO4·5H2O"},
+        Refused{"WaterWithZeroAlone", "H20",
+                "at 1: H20 has twenty hydrogens and no oxygen; for water, write H2O"},
         // A mass number, as isotopes are written, is no multiplier.
         Refused{"CarbonThirteen", "13C6H12O6",
                 "at 1: the 13 before C6H12O6 may be a mass number, and isotopes other than D and T "
