@@ -65,7 +65,14 @@ void TCalcDlg::KeyEnter() {
 }
 
 void TCalcDlg::SelectCommand() {
-  const char first = FirstLetter();
+  // The command's first letter decides, but for the two words that it would misread: HELP would
+  // start the density command (H) and DENSITY the dilution (D).
+  if (Letters.View().starts_with("DEN")) {
+    Mode = modes::kDensity;
+    AskFor(Str::FindVWDen, steps::kFindDensityTarget);
+    return;
+  }
+  const char first = Letters == "HELP" ? '?' : FirstLetter();
   if (first == '?') {
     if (HelpJump) HelpJump(kHelpFile, kHelpContents);
     ResetCalculator();

@@ -128,7 +128,9 @@ void TCalcDlg::KeyDigit(char digit) {
 
 void TCalcDlg::KeyPoint() {
   BeginNumber();
-  if (InSecondWord()) return;
+  // After the unit's letters a point ends an abbreviation (5 ml., wt.%), and is no number's; a
+  // digit after it still makes two numbers.
+  if (InSecondWord() || BreakAt != kUnbroken) return;
   TypedNumberKey();
   if (!Digits.Contains('.')) {
     Digits.Append('.');

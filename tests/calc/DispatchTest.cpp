@@ -29,6 +29,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"Mode", modes::kDilution}, {"Step", steps::kFindDilVol}}},
         KeyCase{"Density", "H\n", " FIND V,W,DEN ?",
                 {{"Mode", modes::kDensity}, {"Step", steps::kFindDensityTarget}}},
+        // The words whose first letter names another command: DENSITY is not the dilution.
+        KeyCase{"DensityWord", "DENSITY\n", " FIND V,W,DEN ?",
+                {{"Mode", modes::kDensity}, {"Step", steps::kFindDensityTarget}}},
+        KeyCase{"HelpWordIsNoCommand", "HELP\n", " FIND V,W,DIL,CNC", {{"Mode", modes::kCommand}}},
+        KeyCase{"HelpAndMoreIsDensity", "HELPS\n", " FIND V,W,DEN ?", {{"Mode", modes::kDensity}}},
         KeyCase{"UnknownLetterResets", "X\n", " FIND V,W,DIL,CNC", {{"Mode", modes::kCommand}}},
         KeyCase{"PercentResets", "%\n", " FIND V,W,DIL,CNC", {{"Mode", modes::kCommand}}},
         KeyCase{"LowerCaseCommand", "v\n", " WT DESIRED ?", {{"Mode", modes::kFindVolume}}},
@@ -88,6 +93,16 @@ TEST(Help, QuestionMarkAsksForContentsThenResets) {
   EXPECT_EQ(asked, std::string(kHelpFile) + "|Contents");
   EXPECT_EQ(Display(calc), " FIND V,W,DIL,CNC");
   EXPECT_EQ(calc.Mode, 0);
+}
+
+TEST(Help, HelpWordAsksForContents) {
+  TCalcDlg calc;
+  std::string asked;
+  calc.HelpJump = [&](std::string_view file, std::string_view topic) {
+    asked = std::string(file) + "|" + std::string(topic);
+  };
+  Type(calc, "help\n");
+  EXPECT_EQ(asked, std::string(kHelpFile) + "|Contents");
 }
 
 TEST(Help, WithoutHookStillResets) {

@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"GroupedWithComma", "W\n1,000.5mL\n", " VOL DESIRED ?", {{"Volume", -1}}},
         KeyCase{"GroupedWithPoint", "W\n1.000,5mL\n", " VOL DESIRED ?", {{"Volume", -1}}},
         KeyCase{"TwoPoints", "W\n1.2.3L\n", " VOL DESIRED ?", {{"Volume", -1}}},
+        KeyCase{"DigitsAfterUnitsPoint", "W\n5 ml.5\n", " VOL DESIRED ?", {{"Volume", -1}}},
         // A power or a fraction (ISO 8859-1, or the last byte of its UTF-8) is no digit.
         KeyCase{"CubedUnit", "W\n5m\xb3\n", " VOL DESIRED ?", {{"Volume", -1}}},
         KeyCase{"Utf8CubedUnit", "W\n5m\xc2\xb3\n", " VOL DESIRED ?", {{"Volume", -1}}},
@@ -62,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"SlashAfterNumber", "W\n1L\n2mg/mL\n", " 2G"},
         KeyCase{"SignBeforeNumber", "W\n-5L\n", " CONC DESIRED ?", {{"Volume", 5}}},
         KeyCase{"FormulaWeightWithUnit", "V\n1G\n1M\n58.44g/mol\n", " 17.1115674196ML"},
+        // A point after the unit ends an abbreviation: not shown, not read.
+        KeyCase{"PointAfterUnit", "W\n5 ml.\n", " CONC DESIRED ?", {{"Volume", 0.005}}},
+        KeyCase{"PointInsideUnit", "W\n1L\n5 wt.%\n", " V=SOLUTION Y/N", {{"ConcUnit", '%'}}},
         // Digits typed with the command word stay in front of the first question, and digits
         // typed after the answer's letters join them (510G), as the keypad always did.
         KeyCase{"DigitsKeptFromCommand", "5V\nG10\n", " CONC DESIRED ?", {{"Weight", 510}}},
