@@ -198,9 +198,21 @@ class TCalcDlg {
   bool Unreadable = false;           // a second point, a power (³) or a fraction (½) typed
   ShortString<30> Asked;             // the question last asked, as AskFor asked it
 
+  // A blank after the unit's letters may begin a second word, the substance ("0.1 M NaCl",
+  // "1 M MgCl2"): its letters do not make the unit another ("MN" would be millinormal), nor its
+  // digits the number another. Letters' length at that blank, or kUnbroken.
+  std::uint8_t WordEnd = kUnbroken;
+  void KeyBlank();
+  [[nodiscard]] bool InSecondWord() const;
+  /// The letters that name the unit or kind: all of them, or the first word when a second one
+  /// follows that is no part of a unit (UnitPart).
+  [[nodiscard]] std::string_view UnitLetters() const;
+
   // Step-family helpers.
   enum class ReadWhen : unsigned char { NotEntered, EveryAnswer };
-  bool TakeNumber(double& field, ReadWhen when, Str prompt, std::uint8_t step);
+  using UnitRefused = bool (*)(std::string_view letters);
+  bool TakeNumber(double& field, ReadWhen when, Str prompt, std::uint8_t step,
+                  UnitRefused refused = nullptr);
   [[nodiscard]] bool ReadsNumberInto(double field) const;
   bool AnswerYesNo(Str prompt, std::uint8_t step, Str otherPrompt, std::uint8_t otherStep);
   void AskPropertyForKinds();

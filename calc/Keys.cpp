@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The key handler: turns a caption into a key, edits the entry and composes the display line.
 #include "Calc.h"
+#include "UnitWords.h"
 
 namespace quorvel {
 namespace {
@@ -9,6 +10,7 @@ constexpr char kBackspace = '\b';
 constexpr char kEnter = '\r';
 constexpr char kEscape = '\x1b';
 constexpr char kMicroSign = '\xb5';  // ISO 8859-1, and the last byte of the sign in UTF-8
+constexpr char kNoBreakSpace = '\xa0';
 
 char KeyOf(std::string_view caption) {
   if (caption == "Enter") return kEnter;
@@ -61,6 +63,8 @@ void TCalcDlg::SpeedButton1Click(std::string_view caption) {
     KeyBreak();
   } else if (IsUnreadable(key) && EntryState == entry::kEditing) {
     Unreadable = true;
+  } else if (key == ' ' || key == '\t' || key == kNoBreakSpace) {
+    KeyBlank();
   }
   ComposeDisplay();
 }
@@ -98,10 +102,25 @@ void TCalcDlg::ReadAsShown() {
   BreakAt = kUnbroken;
   DigitsAfterBreak = false;
   Unreadable = false;
+  WordEnd = kUnbroken;
+}
+
+void TCalcDlg::KeyBlank() {
+  if (EntryState != entry::kEditing || Letters.empty() || WordEnd != kUnbroken) return;
+  WordEnd = static_cast<std::uint8_t>(Letters.size());
+}
+
+bool TCalcDlg::InSecondWord() const {
+  return WordEnd != kUnbroken && Letters.size() > WordEnd;
+}
+
+std::string_view TCalcDlg::UnitLetters() const {
+  return InSecondWord() ? UnitPart(Letters.View(), WordEnd) : Letters.View();
 }
 
 void TCalcDlg::KeyDigit(char digit) {
   BeginNumber();
+  if (InSecondWord()) return;  // the substance's formula: MgCl2, H2O
   TypedNumberKey();
   if (Digits == "0") Digits.Clear();
   Digits.Append(digit);
@@ -109,6 +128,7 @@ void TCalcDlg::KeyDigit(char digit) {
 
 void TCalcDlg::KeyPoint() {
   BeginNumber();
+  if (InSecondWord()) return;
   TypedNumberKey();
   if (!Digits.Contains('.')) {
     Digits.Append('.');
@@ -142,8 +162,10 @@ void TCalcDlg::KeyBackspace() {
   } else {
     Digits.PopBack();  // an empty Digits stays empty
   }
-  // Erased back to digits alone, the entry is read as it is shown (letters erase first).
+  // Erased back to digits alone, the entry is read as it is shown (letters erase first); erased
+  // back to the first word, it has no second one.
   if (Letters.empty()) ReadAsShown();
+  if (WordEnd != kUnbroken && Letters.size() <= WordEnd) WordEnd = kUnbroken;
 }
 
 bool TCalcDlg::NumberBroken() const {

@@ -2,6 +2,7 @@
 // The state's shared operations: reset, the error display, the first letter, asking a question.
 #include "Arith.h"
 #include "Calc.h"
+#include "UnitWords.h"
 
 namespace quorvel {
 
@@ -54,12 +55,13 @@ void TCalcDlg::AskFor(std::string_view text, std::uint8_t step) {
 
 // The common start of the number questions: read the typed number (the weight, volume and
 // concentration questions only while their field is not entered, or when the answer has a number
-// of its own), empty Digits, refuse zero by asking again with the field back at not entered.
-// False when the question was asked again.
-bool TCalcDlg::TakeNumber(double& field, ReadWhen when, Str prompt, std::uint8_t step) {
+// of its own), empty Digits, refuse zero, and a unit that `refused` names, by asking again with
+// the field back at not entered. False when the question was asked again.
+bool TCalcDlg::TakeNumber(double& field, ReadWhen when, Str prompt, std::uint8_t step,
+                          UnitRefused refused) {
   if (when == ReadWhen::EveryAnswer || ReadsNumberInto(field)) ReadEntry(field);
   Digits.Clear();
-  if (field == 0.0) {
+  if (field == 0.0 || (refused != nullptr && refused(UnitLetters()))) {
     AskFor(prompt, step);
     field = kNotEntered;
     return false;

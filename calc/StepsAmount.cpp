@@ -60,7 +60,7 @@ double Convert(double value, const Unit& unit, const TCalcDlg& calc) {
 
 void TCalcDlg::StepWtDesired() {
   if (!TakeNumber(Weight, ReadWhen::NotEntered, Str::WtDesired, steps::kWtDesired)) return;
-  const Unit* unit = FindUnit(kWeightUnits, WeightUnitLetter(Letters.View()));
+  const Unit* unit = FindUnit(kWeightUnits, WeightUnitLetter(UnitLetters()));
   if (unit == nullptr) {
     AskFor(Str::WeightUnits, steps::kWtDesired);
     return;
@@ -77,7 +77,7 @@ void TCalcDlg::StepWtDesired() {
 
 void TCalcDlg::StepVolDesired() {
   if (!TakeNumber(Volume, ReadWhen::NotEntered, Str::VolDesired, steps::kVolDesired)) return;
-  const Unit* unit = FindUnit(kVolumeUnits, VolumeUnitLetter(Letters.View()));
+  const Unit* unit = FindUnit(kVolumeUnits, VolumeUnitLetter(UnitLetters()));
   if (unit == nullptr) {
     AskFor(Str::VolumeUnits, steps::kVolDesired);
     return;
@@ -110,7 +110,7 @@ void TCalcDlg::StepVolDesired() {
 
 void TCalcDlg::StepOrigVol() {
   if (!TakeNumber(Volume, ReadWhen::NotEntered, Str::OrigVol, steps::kOrigVol)) return;
-  const Unit* unit = FindUnit(kVolumeUnits, VolumeUnitLetter(Letters.View()));
+  const Unit* unit = FindUnit(kVolumeUnits, VolumeUnitLetter(UnitLetters()));
   if (unit != nullptr) {
     Volume = Convert(Volume, *unit, *this);
     OrigVolume = Volume;

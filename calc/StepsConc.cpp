@@ -21,7 +21,7 @@ bool AcceptKind(const ConcReading& reading, double& field) {
 void TCalcDlg::StepConcDesired() {
   if (ReadsNumberInto(Conc)) ReadEntry(Conc);
   Digits.Clear();
-  const ConcReading reading = ReadConcWord(Letters.View());
+  const ConcReading reading = ReadConcWord(UnitLetters());
   ConcUnit = reading.Letter;
   // Every path of the volume command divides by the desired concentration: a 0 here would trap
   // the user in a division error that no answer can leave, so it is refused like other zeros.
@@ -75,7 +75,7 @@ void TCalcDlg::StepConcDesired() {
 
 void TCalcDlg::StepOrigConc() {
   if (!TakeNumber(OrigConc, ReadWhen::NotEntered, Str::OrigConc, steps::kOrigConc)) return;
-  const ConcReading reading = ReadConcWord(Letters.View());
+  const ConcReading reading = ReadConcWord(UnitLetters());
   OrigConcUnit = reading.Letter;
   if (!AcceptKind(reading, OrigConc)) {
     AskFor(Str::ConcKinds, steps::kOrigConc);

@@ -4,6 +4,7 @@
 #include "Arith.h"
 #include "Calc.h"
 #include "Kinds.h"
+#include "UnitWords.h"
 
 namespace quorvel {
 
@@ -19,7 +20,8 @@ void TCalcDlg::StepFindDensityTarget() {
 }
 
 void TCalcDlg::StepFinalDensity() {
-  if (!TakeNumber(FinalDensity, ReadWhen::EveryAnswer, Str::DFinalSolution, steps::kFinalDensity))
+  if (!TakeNumber(FinalDensity, ReadWhen::EveryAnswer, Str::DFinalSolution, steps::kFinalDensity,
+                  DensityRefused))
     return;
   switch (Mode) {
     case modes::kFindVolume:
@@ -58,7 +60,8 @@ void TCalcDlg::StepFinalDensity() {
 }
 
 void TCalcDlg::StepOrigDensity() {
-  if (!TakeNumber(OrigDensity, ReadWhen::EveryAnswer, Str::DOrigSolution, steps::kOrigDensity))
+  if (!TakeNumber(OrigDensity, ReadWhen::EveryAnswer, Str::DOrigSolution, steps::kOrigDensity,
+                  DensityRefused))
     return;
   if (Mode == modes::kDensity) {
     if (OrigConcUnit == 'W') {

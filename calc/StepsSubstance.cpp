@@ -3,10 +3,13 @@
 #include "Arith.h"
 #include "Calc.h"
 #include "Kinds.h"
+#include "UnitWords.h"
 
 namespace quorvel {
 void TCalcDlg::StepFormulaWt() {
-  if (!TakeNumber(FormulaWt, ReadWhen::EveryAnswer, Str::FormulaWt, steps::kFormulaWt)) return;
+  if (!TakeNumber(FormulaWt, ReadWhen::EveryAnswer, Str::FormulaWt, steps::kFormulaWt,
+                  MolarMassRefused))
+    return;
   if (ConcUnit == 'I') {
     AskFor(Str::IonAtomicWt, steps::kIonAtomicWt);
   } else if (Mode != modes::kDilution) {
@@ -19,7 +22,9 @@ void TCalcDlg::StepFormulaWt() {
 }
 
 void TCalcDlg::StepEquivWt() {
-  if (!TakeNumber(EquivWt, ReadWhen::EveryAnswer, Str::EquivalentWt, steps::kEquivWt)) return;
+  if (!TakeNumber(EquivWt, ReadWhen::EveryAnswer, Str::EquivalentWt, steps::kEquivWt,
+                  MolarMassRefused))
+    return;
   if (Mode != modes::kDilution) {
     ShowByUnitWeight(EquivWt);
   } else if (IsMolarOrIon(ConcUnit) || IsMolarOrIon(OrigConcUnit)) {
@@ -43,7 +48,8 @@ void TCalcDlg::ShowByUnitWeight(double unitWeight) {
 }
 
 void TCalcDlg::StepIonAtomicWt() {
-  if (!TakeNumber(IonAtomicWt, ReadWhen::EveryAnswer, Str::IonAtomicWt, steps::kIonAtomicWt))
+  if (!TakeNumber(IonAtomicWt, ReadWhen::EveryAnswer, Str::IonAtomicWt, steps::kIonAtomicWt,
+                  MolarMassRefused))
     return;
   AskFor(Str::AtomsPerMole, steps::kAtomsPerMole);
 }

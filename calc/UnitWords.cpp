@@ -19,6 +19,7 @@ struct ConcWord {
   std::string_view Prefix;
   char Kind;  // kRefused for a refused word
   double Divisor;
+  bool Symbol = false;  // two letters that other letters after them would make something else
 };
 
 // A word stands before the shorter ones it begins with. A word refused at a question names a unit
@@ -88,11 +89,11 @@ constexpr std::array<ConcWord, 47> kConcWords = {{
     {"MOSM", kRefused, 1},  // milliosmolar
     {"MEQ", 'N', 1e3},      // milliequivalents per litre
     {"EQ", 'N', 1},         // equivalents per litre
-    {"MM", 'M', 1e3},
-    {"UM", 'M', 1e6},       // also µM: the micro sign types U
-    {"NM", 'M', 1e9},
-    {"PM", 'M', 1e12},      // picomolar, not ppm
-    {"MN", 'N', 1e3},
+    {"MM", 'M', 1e3, true},
+    {"UM", 'M', 1e6, true},  // also µM: the micro sign types U
+    {"NM", 'M', 1e9, true},
+    {"PM", 'M', 1e12, true},  // picomolar, not ppm
+    {"MN", 'N', 1e3, true},
     {"MV", 'W', 1},         // m/v: mass per volume
     {"PPB", 'P', 1e3},
     {"PPT", kRefused, 1},   // per thousand or per trillion
@@ -111,6 +112,25 @@ constexpr std::array<ConcWord, 47> kConcWords = {{
 // Per kilogram is no kind of the calculator's (mol/kg, molal): the first letter would read it as
 // molar.
 constexpr std::array<std::string_view, 2> kPerMassParts = {"KG", "MOLAL"};
+
+// Second words that go on naming the unit of the first: a basis, with what may follow it (w/v%,
+// wt/vol), and whole words alone: m/v, m/m, a volume or mass it is per (L, mL, kg), the ounce of
+// "fl oz". A substance may begin as these do (LiCl, MMA): only the whole word counts for them.
+constexpr std::array<std::string_view, 6> kUnitSecondWordStarts = {"WV", "WW",  "VV",
+                                                                   "WT", "VOL", "PER"};
+constexpr std::array<std::string_view, 7> kUnitSecondWords = {"MV", "MM", "L", "ML",
+                                                              "DL", "KG", "OZ"};
+
+// What may follow a symbol: nothing, per litre, the rest of mol (mmol/L, umoles). Any other
+// letters would be a substance typed without a blank, "0.1MNACL", where the symbol reads "MN".
+bool EndsSymbol(std::string_view rest) {
+  return rest.empty() || rest == "L" || rest.starts_with("OL");
+}
+
+constexpr std::array<std::string_view, 2> kThousandMolarMasses = {"KDA", "KG"};
+// Densities of the value of g/mL; "G" alone is taken for it too.
+constexpr std::array<std::string_view, 6> kDensityUnits = {"GML",    "GCC", "GCM",
+                                                           "GPERML", "KGL", "SG"};
 
 char FirstOf(std::string_view letters) {
   return letters.empty() ? '\0' : letters.front();
@@ -134,6 +154,32 @@ char UnitLetter(const std::array<UnitWord, N>& words, std::string_view letters) 
 
 }  // namespace
 
+std::string_view UnitPart(std::string_view letters, std::size_t wordEnd) {
+  const std::string_view second = letters.substr(wordEnd);
+  for (const std::string_view start : kUnitSecondWordStarts) {
+    if (second.starts_with(start)) return letters;
+  }
+  for (const std::string_view word : kUnitSecondWords) {
+    if (second == word) return letters;
+  }
+  return letters.substr(0, wordEnd);
+}
+
+bool MolarMassRefused(std::string_view letters) {
+  for (const std::string_view unit : kThousandMolarMasses) {
+    if (letters.starts_with(unit)) return true;
+  }
+  return false;
+}
+
+bool DensityRefused(std::string_view letters) {
+  if (letters.empty() || letters == "G") return false;
+  for (const std::string_view unit : kDensityUnits) {
+    if (letters.starts_with(unit)) return false;
+  }
+  return true;
+}
+
 char WeightUnitLetter(std::string_view letters) {
   return UnitLetter(kWeightWords, letters);
 }
@@ -146,7 +192,8 @@ ConcReading ReadConcWord(std::string_view letters) {
   if (HasAny(letters, kPerMassParts)) return {FirstOf(letters), true, 1};
   for (const ConcWord& word : kConcWords) {
     if (!letters.starts_with(word.Prefix)) continue;
-    if (word.Kind == kRefused) return {FirstOf(letters), true, 1};
+    const bool unclear = word.Symbol && !EndsSymbol(letters.substr(word.Prefix.size()));
+    if (word.Kind == kRefused || unclear) return {FirstOf(letters), true, 1};
     return {word.Kind, false, word.Divisor};
   }
   return {FirstOf(letters), false, 1};

@@ -20,6 +20,18 @@ char WeightUnitLetter(std::string_view letters);
 /// (0 when none).
 char VolumeUnitLetter(std::string_view letters);
 
+/// The letters that name the unit when a blank ends the first `wordEnd` of them: all of them when
+/// the second word goes on naming the unit ("% W/V", "FL OZ", "MG / ML"), else the first word, the
+/// second being the substance ("M NACL", "MM MES", "G GLUCOSE").
+std::string_view UnitPart(std::string_view letters, std::size_t wordEnd);
+
+/// Whether the letters typed with a formula, equivalent or ion weight name a unit a thousand
+/// times off grams per mole: kDa, kg/mol. Other letters (g/mol, a formula) are not read.
+bool MolarMassRefused(std::string_view letters);
+/// Whether the letters typed with a density name a unit other than grams per millilitre or one
+/// of the same value (g/cc, g/cm³, kg/L, SG): 1000 g/L would be read as 1000 g/mL.
+bool DensityRefused(std::string_view letters);
+
 /// What the typed letters say at a concentration question.
 struct ConcReading {
   char Letter;     ///< the kind letter a word names, else the first typed letter (0 when none)

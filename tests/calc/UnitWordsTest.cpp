@@ -232,6 +232,64 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 // clang-format on
 
+// The substance typed after the unit, as a protocol writes it: after a blank it is a second word,
+// whose letters do not make the unit another (M NACL is not millinormal) and whose digits are not
+// the number's; a second word that goes on naming the unit (W/V, / ML) is part of it.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    SubstanceAfterUnit, KeyCaseTest,
+    ::testing::Values(
+        KeyCase{"MolarThenSalt", "W\n1L\n0.1 M NaCl\n", " FORMULA WT ?",
+                {{"Conc", 0.1}, {"ConcUnit", 'M'}, {"Step", steps::kFormulaWt}}},
+        KeyCase{"MolarThenSugar", "W\n1L\n0.1 M glucose\n", " FORMULA WT ?",
+                {{"Conc", 0.1}, {"ConcUnit", 'M'}}},
+        KeyCase{"MillimolarThenBuffer", "W\n1L\n10 mM MES\n", " FORMULA WT ?",
+                {{"Conc", 0.01}, {"ConcUnit", 'M'}}},
+        KeyCase{"FormulaDigitsNotTheNumber", "W\n1L\n1 M MgCl2\n", " FORMULA WT ?",
+                {{"Conc", 1}}},
+        KeyCase{"MgPerLitreThenSalt", "W\n1L\n5 mg/L LiCl\n", " 5MG"},
+        KeyCase{"StockThenSalt", "D\nY\n1L\n1 mM NaCl\n0.1 M NaCl\n", " 10ML"},
+        KeyCase{"BasisAfterBlank", "W\n1L\n5 % w/v\n", " 50G"},
+        KeyCase{"PerVolumeAfterBlanks", "W\n1L\n5 mg / mL\n", " 5G"},
+        KeyCase{"MassPerMassAfterBlank", "W\n1L\n5 % m/m\n", " V=SOLUTION Y/N",
+                {{"ConcUnit", '%'}}},
+        KeyCase{"MolesSpeltOut", "D\nY\n1L\n10 umoles/L\n", " ORIG CONC ?", {{"Conc", 1e-5}}},
+        // Run into the unit without a blank, a substance would change a symbol: refused.
+        KeyCase{"SymbolRunIntoSalt", "W\n1L\n0.1MNaCl\n", kKinds, {{"Conc", 0.1}}},
+        KeyCase{"SymbolRunIntoBuffer", "W\n1L\n10mMMES\n", kKinds, {{"Conc", 10}}},
+        // At weights and volumes.
+        KeyCase{"GramsThenSalt", "V\n5 g NaCl\n", " CONC DESIRED ?", {{"Weight", 5}}},
+        KeyCase{"MillilitresThenWater", "W\n500 mL H2O\n", " CONC DESIRED ?", {{"Volume", 0.5}}},
+        KeyCase{"LitresThenBroth", "W\n5 L LB\n", " CONC DESIRED ?", {{"Volume", 5}}},
+        // Erased back to the first word, the entry has no second one.
+        KeyCase{"SecondWordErased", "W\n5 mL X<2\n", " VOL DESIRED ?", {{"Volume", -1}}},
+        // Digits right after the blank, with no letters between, are the number's: two numbers.
+        KeyCase{"NumberAfterUnit", "W\n5 mL 5\n", " VOL DESIRED ?", {{"Volume", -1}}}),
+    RowName{});
+// clang-format on
+
+// A density in another unit than g/mL, or a molar mass in kDa, is asked again, not read as if in
+// g/mL or g/mol; units of the same value, and other letters (a formula), are not looked at.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    PropertyWords, KeyCaseTest,
+    ::testing::Values(
+        KeyCase{"DensityInGramsPerLitre", "V\n5G\n10ppm\nY\n1000 g/L\n", " D FINAL SOLUTION",
+                {{"FinalDensity", -1}, {"Step", steps::kFinalDensity}}},
+        KeyCase{"DensityInPoundsPerGallon", "V\n5G\n10ppm\nY\n8.3 lb/gal\n", " D FINAL SOLUTION"},
+        KeyCase{"StockDensityInGramsPerLitre", "H\nV\n10G\n1200g/L\n", " D ORIG SOLUTION",
+                {{"OrigDensity", -1}}},
+        KeyCase{"DensityInGramsPerMl", "H\nV\n10G\n1.25 g/mL\n", " 8ML"},
+        KeyCase{"DensityInKgPerLitre", "H\nV\n10G\n1.25kg/L\n", " 8ML"},
+        KeyCase{"DensityPerCc", "H\nV\n10G\n1.25g/cc\n", " 8ML"},
+        KeyCase{"SpecificGravity", "H\nV\n10G\n1.25 SG\n", " 8ML"},
+        KeyCase{"FormulaWeightInKilodaltons", "V\n5G\n1M\n66.5 kDa\n", " FORMULA WT ?",
+                {{"FormulaWt", -1}, {"Step", steps::kFormulaWt}}},
+        KeyCase{"EquivalentWeightInKgPerMol", "V\n5G\n1N\n49kg/eq\n", " EQUIVALENT WT ?"},
+        KeyCase{"FormulaWeightWithFormula", "V\n5G\n1M\n74.55 KCl\n", " 67.0690811536ML"}),
+    RowName{});
+// clang-format on
+
 // The examples a technician types, whole.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
