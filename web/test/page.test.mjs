@@ -798,6 +798,36 @@ describe('loading', () => {
     assert.equal(await display(page), ' 855.5783709788ML');
   });
 
+  // On a slow line each round trip costs the whole latency: a script that another one imports,
+  // or a module that a script asks for, must not wait for that script to arrive.
+  test('the scripts, the style sheet and the core are asked for in one round trip', async (t) => {
+    const context = await browser.newContext({ serviceWorkers: 'block' });
+    t.after(() => context.close());
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false,
+      latency: 200,
+      downloadThroughput: -1,
+      uploadThroughput: -1,
+    });
+    await page.goto(site.url);
+    await page.waitForSelector('html[data-state=ready]');
+    const needed = await page.evaluate(() =>
+      performance
+        .getEntriesByType('resource')
+        .filter((entry) => /\.(js|css|wasm)$/.test(new URL(entry.name).pathname))
+        .map(({ name, startTime, responseEnd }) => ({ name, startTime, responseEnd })),
+    );
+    const names = needed.map(({ name }) => new URL(name).pathname.split('/').pop());
+    assert.ok(names.includes('quorvel.wasm') && names.includes('quorvel.js'), names.join(', '));
+    const firstArrived = Math.min(...needed.map(({ responseEnd }) => responseEnd));
+    for (const { name, startTime } of needed) {
+      assert.ok(startTime < firstArrived, `${name} was asked for only after a file had arrived`);
+    }
+  });
+
   // Before the calculator is usable, the picture would take the line's bytes from the core.
   for (const { screen, options, fetched } of [
     { screen: 'a desktop', options: {}, fetched: true },
