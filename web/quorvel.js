@@ -395,13 +395,15 @@ function startPage() {
     status.textContent = '';
     const { seq, by } = correction;
     correction = null;
-    Promise.resolve(by).then((stored) =>
+    const ended = (stored) =>
       tapeView.say(
         stored
           ? `Record ${stored.seq} corrects record ${seq}.`
           : `The correction of record ${seq} was cancelled.`,
-      ),
-    );
+      );
+    if (!by) ended(null);
+    // Said once the record is written, unless another correction has begun meanwhile.
+    else by.then((stored) => correction === null && ended(stored));
   }
 
   function tapeOff(notice) {

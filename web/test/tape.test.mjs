@@ -267,6 +267,27 @@ describe('the tape', () => {
     assert.deepEqual(page.errors, []);
   });
 
+  test('an error\'s record corrects the record; a correction begun then is said last', async (t) => {
+    const page = await open(t);
+    await typeAnswers(page, ['W', '1L', '1M', '58.44']);
+    await openTape(page, 1);
+    const correct = page.getByRole('button', { name: 'Correct…' });
+    await correct.click();
+    await typeAnswers(page, ['1L', '100%', 'N', 'Y']); // a division by zero
+    const dialog = page.getByRole('alertdialog');
+    await dialog.waitFor();
+    await page.getByRole('button', { name: 'OK' }).click();
+    await dialog.waitFor({ state: 'hidden' });
+    await page.waitForFunction(() => document.querySelectorAll('#tape-list li').length === 2);
+    assert.match((await rows(page))[0], /: W, corrected by record 2;/);
+    await correct.click(); // the error's record, corrected in its turn, ends the first correction
+    const underWay = 'Correcting record 2: answer its questions again; Esc cancels.';
+    assert.equal(await page.textContent('#correcting'), underWay);
+    await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(drawn)));
+    assert.equal(await page.textContent('#tape-said'), underWay);
+    assert.deepEqual(page.errors, []);
+  });
+
   test('on a phone Correct… closes the panel over the face, and the status line says so', async (t) => {
     const page = await open(t, { width: 360, height: 740, hasTouch: true, isMobile: true });
     await typeAnswers(page, PREPARATION);
