@@ -62,7 +62,7 @@ constexpr std::array<std::string_view, 2> kAmountParts = {"MOL", "EQ"};
 // The spelt-out words stand before the symbols, and each word before the shorter ones it begins
 // with (MGML before MG, MMOLML before MM). MCG is refused as MG and UG are: read by its first
 // letter, "MCG" would be molar.
-constexpr std::array<ConcWord, 47> kConcWords = {{
+constexpr std::array<ConcWord, 50> kConcWords = {{
     {"MILLIM", 'M', 1e3},
     {"MICROM", 'M', 1e6},
     {"NANOM", 'M', 1e9},
@@ -99,6 +99,9 @@ constexpr std::array<ConcWord, 47> kConcWords = {{
     {"PM", 'M', 1e12, After::SymbolEnd},  // picomolar, not ppm
     {"MN", 'N', 1e3, After::SymbolEnd},
     {"MV", 'W', 1},         // m/v: mass per volume
+    {"PPMWV", 'W', 1e4},    // ppm w/v is mg/L
+    {"PPBWV", 'W', 1e7},    // ppb w/v is ug/L
+    {"PPMV", kRefused, 1},  // ppm by volume
     {"PPB", 'P', 1e3},
     {"PPT", kRefused, 1},   // per thousand or per trillion
     {"PERCENT", '%', 1},    // read by its first letter, it would be ppm
