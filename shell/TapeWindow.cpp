@@ -231,16 +231,9 @@ void TapeWindow::SayCorrection() {
     return;
   }
   if (!before) return;
-  // Ended: by the record that corrects it (the newest row), or cancelled, nothing recorded in
-  // its place.
-  const tape::Store* store = Tape.Records().Stored();
-  const QListWidgetItem* newest = Rows->count() > 0 ? Rows->item(Rows->count() - 1) : nullptr;
-  std::optional<tape::Record> last;
-  if (newest != nullptr && store != nullptr) {
-    last = store->Find(newest->data(Qt::UserRole).toLongLong());
-  }
-  if (last && tape::IsCorrection(*last) && last->Supersedes == before) {
-    Say(tr("Record %1 corrects record %2.").arg(last->Seq).arg(*before));
+  // Ended: by a record kept in its place, or cancelled, nothing kept.
+  if (const std::optional<std::int64_t> by = Tape.KeptCorrection()) {
+    Say(tr("Record %1 corrects record %2.").arg(*by).arg(*before));
   } else {
     Say(tr("The correction of record %1 was cancelled.").arg(*before));
   }

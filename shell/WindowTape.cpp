@@ -38,13 +38,17 @@ void WindowTape::Report(bool written) {
 void WindowTape::Saw(const TCalcDlg& calc, char key, std::optional<FloatFault> fault) {
   const std::optional<std::int64_t> correcting = Recorder.UnderCorrection();
   if (std::optional<tape::Record> record = Recorder.Observe(calc, key, fault)) {
-    Report(Stored->Add(std::move(*record)).has_value());
+    const bool corrects = correcting && record->Supersedes == correcting;
+    const std::optional<std::int64_t> seq = Stored->Add(std::move(*record));
+    if (corrects && seq) Kept = seq;
+    Report(seq.has_value());
   }
   if (Recorder.UnderCorrection() != correcting) emit CorrectionChanged();
 }
 
 void WindowTape::CorrectNext(std::int64_t seq) {
   Recorder.CorrectNext(seq);
+  Kept.reset();
   emit CorrectionChanged();
 }
 

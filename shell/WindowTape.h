@@ -51,6 +51,9 @@ class WindowTape : public QObject {
   [[nodiscard]] std::optional<std::int64_t> UnderCorrection() const {
     return Recorder.UnderCorrection();
   }
+  /// The newest record kept in place of the record under correction, or of the last one
+  /// corrected: an error's record stands even when the calculation is then abandoned.
+  [[nodiscard]] std::optional<std::int64_t> KeptCorrection() const { return Kept; }
 
  signals:
   /// The tape has other records now.
@@ -69,6 +72,7 @@ class WindowTape : public QObject {
   tape::Settings Config;
   std::unique_ptr<tape::Tape> Stored;
   tape::Recorder Recorder;
+  std::optional<std::int64_t> Kept;  ///< see KeptCorrection
 };
 
 }  // namespace quorvel

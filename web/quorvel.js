@@ -353,18 +353,18 @@ function startPage() {
   /** After a key typed into the core: the calculation it ended goes on the tape. */
   function record(code) {
     const draft = tape?.maker.observe(code);
-    if (draft && recording()) tape.add(draft);
-    if (correction) showCorrection(draft);
+    const kept = draft && recording() ? tape.add(draft) : null;
+    if (correction) showCorrection(draft, kept);
   }
 
   // A correction: the record's command typed as a person types it, back at the main prompt (a
   // calculation under way abandoned, as Esc does); the next calculation corrects the record.
-  let correction = null; // { seq, corrected: a record of it was made }
+  let correction = null; // { seq, by: the record kept in its place, once written }
   function correct(seq, command) {
     type(ESCAPE);
     tape.maker.correctNext(seq);
-    correction = { seq, corrected: false };
-    showCorrection(null);
+    correction = { seq, by: null };
+    showCorrection(null, null);
     type(codeOf(command));
     type(ENTER);
     // The keyboard is the calculator's, and the calculator in view (a phone's panel covers it).
@@ -378,11 +378,13 @@ function startPage() {
     display.focus();
   }
 
-  /** The status line says that a correction is under way until it ends, and how it ended. */
-  function showCorrection(draft) {
+  /** The status line says that a correction is under way until it ends, and how it ended: by the
+   *  record kept in its place, as the window names it, or cancelled when none was kept (the tape
+   *  switched off meanwhile, or its write failed). `kept` is the writing of `draft`, if any. */
+  function showCorrection(draft, kept) {
     const status = byId('correcting');
     const text = tape.maker.correcting();
-    if (draft && JSON.parse(draft).supersedes === correction.seq) correction.corrected = true;
+    if (kept && JSON.parse(draft).supersedes === correction.seq) correction.by = kept;
     if (text !== null) {
       if (status.textContent !== text) tapeView.say(text);
       status.textContent = text;
@@ -391,11 +393,15 @@ function startPage() {
     }
     status.hidden = true;
     status.textContent = '';
-    const { seq, corrected } = correction;
-    tapeView.say(
-      corrected ? `Record ${seq} was corrected.` : `The correction of record ${seq} was cancelled.`,
-    );
+    const { seq, by } = correction;
     correction = null;
+    Promise.resolve(by).then((stored) =>
+      tapeView.say(
+        stored
+          ? `Record ${stored.seq} corrects record ${seq}.`
+          : `The correction of record ${seq} was cancelled.`,
+      ),
+    );
   }
 
   function tapeOff(notice) {

@@ -238,7 +238,8 @@ export class WebTape {
     this.onOff?.(this.off);
   }
 
-  /** Keeps the draft of a record (when there is one), after the records before it. */
+  /** Keeps the draft of a record (when there is one), after the records before it; the record as
+   *  stored, or null when it was not. */
   add(draft, clearing = false) {
     if (!draft) return this.writing;
     this.writing = this.writing.then(() => (this.store ? this.append(draft, clearing) : null));
@@ -261,8 +262,10 @@ export class WebTape {
         return stored;
       });
       this.onChange?.(record);
+      return record;
     } catch (error) {
       this.goOff(error);
+      return null;
     }
   }
 

@@ -208,6 +208,31 @@ class TapeTest : public QObject {
              qPrintable(RowTexts(*tape)[3]));
   }
 
+  // A correction that ends in an error corrects the record even when it is then left: the window
+  // says so, as the rows do.
+  void AnErrorsRecordCorrectsAlsoWhenTheCorrectionIsLeft() {
+    UseFolder();
+    const auto window = ShownWindow();
+    Type(*window, "w\n1l\n1m\n58.44\n");
+    TapeWindow* tape = OpenTape(*window);
+    QVERIFY(tape != nullptr);
+    QTest::mouseClick(Find<QPushButton>(*tape, "TapeCorrect"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Type(*window, "1l\n100%\nn\ny\n");  // a division by zero
+    QMessageBox* notice = nullptr;
+    QTRY_VERIFY((notice = TopLevel<QMessageBox>("NoticeBox")) != nullptr);
+    QTest::keyClick(notice, Qt::Key_Return);
+    QTRY_VERIFY(TopLevel<QMessageBox>("NoticeBox") == nullptr);
+    Type(*window, "n\n");  // the question that waited, answered; then the calculation is left
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    const QStringList rows = RowTexts(*tape);
+    QCOMPARE(rows.size(), 3);
+    QVERIFY2(rows[0].contains(QStringLiteral(": W, corrected by record 2;")), qPrintable(rows[0]));
+    QVERIFY2(rows[2].endsWith(QStringLiteral("; abandoned.")), qPrintable(rows[2]));
+    QCOMPARE(Find<QLabel>(*tape, "TapeSaid")->text(),
+             QStringLiteral("Record 2 corrects record 1."));
+  }
+
   // A note is no calculation: the window says why it cannot be corrected.
   void ANoteCannotBeCorrected() {
     UseFolder();

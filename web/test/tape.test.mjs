@@ -77,6 +77,14 @@ function overlap(a, b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+/** Waits for the tape panel's status line to say `text`. */
+async function saysInTape(page, text) {
+  const said = () => page.textContent('#tape-said');
+  await page
+    .waitForFunction((wanted) => document.querySelector('#tape-said').textContent === wanted, text)
+    .catch(async () => assert.equal(await said(), text));
+}
+
 /** What quorvel-term --tape-verify says of the page's records (a JSON Lines download), put into
  *  a native tape file in `folder`. */
 async function verifiedNatively(folder, jsonl) {
@@ -214,7 +222,7 @@ describe('the tape', () => {
     assert.equal(await page.textContent('#display'), ' 1.0266940452L');
     await page.waitForFunction(() => document.querySelectorAll('#tape-list li').length === 3);
     assert.ok(await page.isHidden('#correcting'));
-    assert.equal(await page.textContent('#tape-said'), 'Record 1 was corrected.');
+    await saysInTape(page, 'Record 3 corrects record 1.');
     const shown = await rows(page);
     assert.match(shown[0], /: V, corrected by record 3; WT DESIRED \? 5G;/);
     assert.match(shown[1], /: W; VOL DESIRED \? 1L; abandoned\.$/);
@@ -240,6 +248,13 @@ describe('the tape', () => {
     await correct.click();
     assert.match(await page.textContent('#tape-said'), /^The tape is switched off/);
     assert.ok(await page.isHidden('#correcting'));
+    await page.getByLabel('Record the calculations').check();
+    // Switched off during the correction, nothing is recorded in its place: it was cancelled.
+    await correct.click();
+    await page.getByLabel('Record the calculations').uncheck();
+    await page.focus('#display');
+    await typeAnswers(page, ['6G', '0.1M', '58.44']);
+    await saysInTape(page, 'The correction of record 1 was cancelled.');
     await page.getByLabel('Record the calculations').check();
 
     const jsonl = await downloaded(page, '#tape-jsonl');
