@@ -15,11 +15,15 @@ struct UnitWord {
   char Letter;  // kRefused for a refused word
 };
 
+// What may follow a word: anything (a spelt-out word goes on: MILLIMOLAR), what ends a symbol
+// (EndsSymbol), or nothing (mg/L run into "glucose" would be 0.1Mglucose read as mg/L).
+enum class After : unsigned char { Anything, SymbolEnd, Nothing };
+
 struct ConcWord {
   std::string_view Prefix;
   char Kind;  // kRefused for a refused word
   double Divisor;
-  bool Symbol = false;  // two letters that other letters after them would make something else
+  After Rest = After::Anything;
 };
 
 // A word stands before the shorter ones it begins with. A word refused at a question names a unit
@@ -58,7 +62,7 @@ constexpr std::array<std::string_view, 2> kAmountParts = {"MOL", "EQ"};
 // The spelt-out words stand before the symbols, and each word before the shorter ones it begins
 // with (MGML before MG, MMOLML before MM). MCG is refused as MG and UG are: read by its first
 // letter, "MCG" would be molar.
-constexpr std::array<ConcWord, 47> kConcWords = {{
+constexpr std::array<ConcWord, 50> kConcWords = {{
     {"MILLIM", 'M', 1e3},
     {"MICROM", 'M', 1e6},
     {"NANOM", 'M', 1e9},
@@ -67,34 +71,37 @@ constexpr std::array<ConcWord, 47> kConcWords = {{
     {"MILLIG", kRefused, 1},
     {"MICROG", kRefused, 1},
     {"NANOG", kRefused, 1},
-    {"MGML", 'W', 10},     // mg/mL
-    {"MGL", 'W', 1e4},     // mg/L
-    {"UGML", 'W', 1e4},    // ug/mL
-    {"UGL", 'W', 1e7},     // ug/L
-    {"MCGML", 'W', 1e4},   // mcg/mL
-    {"MCGL", 'W', 1e7},    // mcg/L
-    {"GL", 'W', 10},       // g/L
+    {"MGML", 'W', 10, After::Nothing},    // mg/mL
+    {"MGL", 'W', 1e4, After::Nothing},    // mg/L
+    {"UGML", 'W', 1e4, After::Nothing},   // ug/mL
+    {"UGL", 'W', 1e7, After::Nothing},    // ug/L
+    {"MCGML", 'W', 1e4, After::Nothing},  // mcg/mL
+    {"MCGL", 'W', 1e7, After::Nothing},   // mcg/L
+    {"GL", 'W', 10, After::Nothing},      // g/L
     {"MG", kRefused, 1},
     {"UG", kRefused, 1},
     {"MCG", kRefused, 1},
     {"NG", kRefused, 1},
     {"KG", kRefused, 1},
-    {"MMOLML", 'M', 1},    // mmol/mL is molar
-    {"UMOLML", 'M', 1e3},  // umol/mL is millimolar
-    {"NMOLML", 'M', 1e6},
+    {"MMOLML", 'M', 1, After::Nothing},    // mmol/mL is molar
+    {"UMOLML", 'M', 1e3, After::Nothing},  // umol/mL is millimolar
+    {"NMOLML", 'M', 1e6, After::Nothing},
     {"MOLML", kRefused, 1},  // a thousand molar
-    {"MEQML", 'N', 1},
+    {"MEQML", 'N', 1, After::Nothing},
     {"EQML", kRefused, 1},
     {"MOL%", kRefused, 1},  // mole percent
     {"MOSM", kRefused, 1},  // milliosmolar
     {"MEQ", 'N', 1e3},      // milliequivalents per litre
     {"EQ", 'N', 1},         // equivalents per litre
-    {"MM", 'M', 1e3, true},
-    {"UM", 'M', 1e6, true},  // also µM: the micro sign types U
-    {"NM", 'M', 1e9, true},
-    {"PM", 'M', 1e12, true},  // picomolar, not ppm
-    {"MN", 'N', 1e3, true},
+    {"MM", 'M', 1e3, After::SymbolEnd},
+    {"UM", 'M', 1e6, After::SymbolEnd},   // also µM: the micro sign types U
+    {"NM", 'M', 1e9, After::SymbolEnd},
+    {"PM", 'M', 1e12, After::SymbolEnd},  // picomolar, not ppm
+    {"MN", 'N', 1e3, After::SymbolEnd},
     {"MV", 'W', 1},         // m/v: mass per volume
+    {"PPMWV", 'W', 1e4},    // ppm w/v is mg/L
+    {"PPBWV", 'W', 1e7},    // ppb w/v is ug/L
+    {"PPMV", kRefused, 1},  // ppm by volume
     {"PPB", 'P', 1e3},
     {"PPT", kRefused, 1},   // per thousand or per trillion
     {"PERCENT", '%', 1},    // read by its first letter, it would be ppm
@@ -131,6 +138,15 @@ constexpr std::array<std::string_view, 2> kThousandMolarMasses = {"KDA", "KG"};
 // Densities of the value of g/mL; "G" alone is taken for it too.
 constexpr std::array<std::string_view, 6> kDensityUnits = {"GML",    "GCC", "GCM",
                                                            "GPERML", "KGL", "SG"};
+
+bool MayFollow(After rest, std::string_view letters) {
+  switch (rest) {
+    case After::Anything: return true;
+    case After::SymbolEnd: return EndsSymbol(letters);
+    case After::Nothing: return letters.empty();
+  }
+  return true;
+}
 
 char FirstOf(std::string_view letters) {
   return letters.empty() ? '\0' : letters.front();
@@ -192,7 +208,7 @@ ConcReading ReadConcWord(std::string_view letters) {
   if (HasAny(letters, kPerMassParts)) return {FirstOf(letters), true, 1};
   for (const ConcWord& word : kConcWords) {
     if (!letters.starts_with(word.Prefix)) continue;
-    const bool unclear = word.Symbol && !EndsSymbol(letters.substr(word.Prefix.size()));
+    const bool unclear = !MayFollow(word.Rest, letters.substr(word.Prefix.size()));
     if (word.Kind == kRefused || unclear) return {FirstOf(letters), true, 1};
     return {word.Kind, false, word.Divisor};
   }

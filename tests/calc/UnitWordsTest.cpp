@@ -183,6 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"PercentMassPerVolume", "D\nY\n1L\n5%m/v\n", " ORIG CONC ?",
                 {{"Conc", 5}, {"ConcUnit", 'W'}}},
         KeyCase{"Pct", "D\nY\n1L\n5pct\n", " ORIG CONC ?", {{"Conc", 5}, {"ConcUnit", '%'}}},
+        KeyCase{"PpmWeightPerVolume", "D\nY\n1L\n10 ppm w/v\n", " ORIG CONC ?",
+                {{"Conc", 0.001}, {"ConcUnit", 'W'}}},
+        KeyCase{"PpbWeightPerVolume", "D\nY\n1L\n10ppb(w/v)\n", " ORIG CONC ?",
+                {{"Conc", 1e-6}, {"ConcUnit", 'W'}}},
+        KeyCase{"PpmByVolumeRefused", "D\nY\n1L\n10ppmv\n", kKinds, {{"Conc", 10}}},
         KeyCase{"PercentByVolumeRefused", "D\nY\n1L\n5%v/v\n", kKinds,
                 {{"Conc", 5}, {"ConcUnit", '%'}, {"Step", steps::kConcDesired}}},
         KeyCase{"MolPerKgRefused", "D\nY\n1L\n5mol/kg\n", kKinds, {{"Conc", 5}}},
@@ -257,6 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Run into the unit without a blank, a substance would change a symbol: refused.
         KeyCase{"SymbolRunIntoSalt", "W\n1L\n0.1MNaCl\n", kKinds, {{"Conc", 0.1}}},
         KeyCase{"SymbolRunIntoBuffer", "W\n1L\n10mMMES\n", kKinds, {{"Conc", 10}}},
+        KeyCase{"MolarRunIntoSugar", "W\n1L\n0.1Mglucose\n", kKinds, {{"Conc", 0.1}}},
+        KeyCase{"PerVolumeRunIntoProtein", "W\n1L\n1mg/mLBSA\n", kKinds, {{"Conc", 1}}},
+        KeyCase{"SubstanceAloneIsNoKind", "W\n1L\n5 glucose\n", kKinds, {{"Conc", 5}}},
         // At weights and volumes.
         KeyCase{"GramsThenSalt", "V\n5 g NaCl\n", " CONC DESIRED ?", {{"Weight", 5}}},
         KeyCase{"MillilitresThenWater", "W\n500 mL H2O\n", " CONC DESIRED ?", {{"Volume", 0.5}}},
