@@ -46,11 +46,12 @@ inline constexpr std::array<std::string_view, 5> kHelpKeyHints = {
 };
 
 /// The terminal's footer under the tape, in the longest wording that fits.
-inline constexpr std::array<std::string_view, 5> kTapeKeyHints = {
+inline constexpr std::array<std::string_view, 6> kTapeKeyHints = {
     " Up/Down: choose  Enter: show  c: copy  n: note  r: correct  q or Esc: back to the calculator",
     " Up/Down: choose  Enter: show  c: copy  n: note  r: correct  q/Esc: back",
     " Enter: show  c: copy  n: note  r: correct  q/Esc: back",
     " c: copy  n: note  r: correct  q/Esc: back",
+    " c:copy  n:note  r:correct  q/Esc:back",
     " q or Esc: back",
 };
 

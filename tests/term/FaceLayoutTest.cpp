@@ -7,6 +7,7 @@
 #include "Face.h"
 #include "FaceLayout.h"
 #include "HelpView.h"
+#include "TapeView.h"
 
 namespace quorvel::term {
 namespace {
@@ -65,7 +66,7 @@ TEST(FaceLayout, KeyOfGivesWhatTheCalculatorTakes) {
 }
 
 // The hints name Esc and F1 in every width down to 33 columns, and F2 down to 40, whole, never
-// cut.
+// cut; under the tape, its keys down to 40.
 TEST(Hints, FitTheWidthAndNameEscF1AndF2) {
   for (const int width : {kFaceWidth - 2 * kDisplayFrameColumn, 48, 40, 33}) {
     const std::string_view hint = FaceHint(width);
@@ -78,6 +79,14 @@ TEST(Hints, FitTheWidthAndNameEscF1AndF2) {
     const std::string_view footer = HelpFooter(width);
     EXPECT_LE(static_cast<int>(footer.size()), width) << width;
     EXPECT_NE(footer.find("Esc"), std::string_view::npos) << width;
+    const std::string_view tape = TapeFooter(width);
+    EXPECT_LE(static_cast<int>(tape.size()), width) << width;
+    EXPECT_NE(tape.find("Esc"), std::string_view::npos) << width;
+    if (width >= 40) {
+      for (const char* key : {" c:", " n:", " r:"}) {
+        EXPECT_NE(tape.find(key), std::string_view::npos) << width << ' ' << key;
+      }
+    }
   }
   EXPECT_NE(HelpFooter(40).find("scroll"), std::string_view::npos);
 }
