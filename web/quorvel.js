@@ -605,6 +605,9 @@ function startPage() {
   // as a field does, and it is typed as keys, the display keeping the calculator's line.
   display.contentEditable = 'true';
   display.spellcheck = false;
+  // Yet a tap on the face must not bring the phone's keyboard up over it: that keyboard has its
+  // own field.
+  display.inputMode = 'none';
   textInput(display, type, () => show(core?.display ?? display.textContent), false);
   const updates = updateNotice({ atRest: () => !core || core.display === mainPrompt });
   let mainPrompt = '';

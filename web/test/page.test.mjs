@@ -289,6 +289,13 @@ describe('the worked examples of the help', async () => {
       }
     }
     assert.equal(await display(page), ' 855.5783709788ML');
+    // The focus stays on the display, which takes text but asks for no phone keyboard, which
+    // would cover the face at every tap.
+    const focus = await page.evaluate(() => {
+      const { id, inputMode } = document.activeElement;
+      return [id, inputMode];
+    });
+    assert.deepEqual(focus, ['display', 'none']);
   });
 });
 
