@@ -68,13 +68,28 @@ int Ended(TapeSession& tape, const std::optional<tape::Record>& record) {
   return Hand(tape, tape::CanonicalJson(*record, tape::WithHash::No));
 }
 
+// The field as a whole number, or nothing.
+std::optional<std::int64_t> SeqOf(std::string_view field) {
+  std::int64_t seq = 0;
+  const auto [end, error] = std::from_chars(field.begin(), field.end(), seq);
+  if (error != std::errc{} || end != field.end()) return std::nullopt;
+  return seq;
+}
+
 // The second field, when there is one: the seq of the record that corrects the first.
 std::optional<std::int64_t> CorrectedBy(const std::vector<std::string_view>& fields) {
-  std::int64_t seq = 0;
   if (fields.size() < 2) return std::nullopt;
-  const auto [end, error] = std::from_chars(fields[1].begin(), fields[1].end(), seq);
-  if (error != std::errc{} || end != fields[1].end() || seq <= 0) return std::nullopt;
+  const std::optional<std::int64_t> seq = SeqOf(fields[1]);
+  if (!seq || *seq <= 0) return std::nullopt;
   return seq;
+}
+
+// The text `describe` makes of the input's record and the seq of the one that corrects it, or 0.
+int Described(TapeSession& tape, int size,
+              std::string (*describe)(const tape::Record&, std::optional<std::int64_t>)) {
+  const std::vector<std::string_view> fields = Fields(tape, size);
+  const std::optional<tape::Record> record = tape::ParseRecord(fields[0]);
+  return record ? Hand(tape, describe(*record, CorrectedBy(fields))) : 0;
 }
 
 bool FormatOf(int format, tape::Format& kind) {
@@ -132,10 +147,9 @@ EMSCRIPTEN_KEEPALIVE int QuorvelTapeStamp(TapeSession* tape, int size) {
   const auto fields = quorvel::web::Fields(*tape, size);
   if (fields.size() != 6) return 0;
   std::optional<tape::Record> record = tape::ParseRecord(fields[0]);
-  std::int64_t seq = 0;
-  const auto [end, error] = std::from_chars(fields[1].begin(), fields[1].end(), seq);
-  if (!record || error != std::errc{} || end != fields[1].end()) return 0;
-  record->Seq = seq;
+  const std::optional<std::int64_t> seq = quorvel::web::SeqOf(fields[1]);
+  if (!record || !seq) return 0;
+  record->Seq = *seq;
   record->Time = fields[2];
   record->Utc = fields[3];
   record->Program = "quorvel-web";
@@ -177,21 +191,13 @@ EMSCRIPTEN_KEEPALIVE int QuorvelTapeCleared(TapeSession* tape) {
 /// Input: a stored record, and the seq of the record that corrects it if one does. Answer: its
 /// one sentence for a row of the list.
 EMSCRIPTEN_KEEPALIVE int QuorvelTapeSentence(TapeSession* tape, int size) {
-  const auto fields = quorvel::web::Fields(*tape, size);
-  const std::optional<tape::Record> record = tape::ParseRecord(fields[0]);
-  return record
-             ? quorvel::web::Hand(*tape, tape::Sentence(*record, quorvel::web::CorrectedBy(fields)))
-             : 0;
+  return quorvel::web::Described(*tape, size, tape::Sentence);
 }
 
 /// Input: as QuorvelTapeSentence's. Answer: the record as text of several lines, for the
 /// clipboard.
 EMSCRIPTEN_KEEPALIVE int QuorvelTapePlain(TapeSession* tape, int size) {
-  const auto fields = quorvel::web::Fields(*tape, size);
-  const std::optional<tape::Record> record = tape::ParseRecord(fields[0]);
-  return record ? quorvel::web::Hand(*tape,
-                                     tape::PlainText(*record, quorvel::web::CorrectedBy(fields)))
-                : 0;
+  return quorvel::web::Described(*tape, size, tape::PlainText);
 }
 
 /// Input: a stored record. The seq of the record it corrects, or 0 when it is no correction.
