@@ -14,6 +14,9 @@ export const FORMATS = {
   jsonl: { code: 2, type: 'application/jsonl', name: 'tape.jsonl' },
 };
 
+/** The input of a record and the seq of the record that corrects it, if one does. */
+const withCorrector = (json, correctedBy) => (correctedBy ? [json, String(correctedBy)] : [json]);
+
 /** The recorder and the record's texts, in the core's module. */
 export class TapeMaker {
   constructor(core) {
@@ -68,10 +71,10 @@ export class TapeMaker {
   }
   /** The record's sentence; `correctedBy`, the seq of the record that corrects it, if any. */
   sentence(json, correctedBy) {
-    return this.call('QuorvelTapeSentence', correctedBy ? [json, String(correctedBy)] : [json]);
+    return this.call('QuorvelTapeSentence', withCorrector(json, correctedBy));
   }
   plain(json, correctedBy) {
-    return this.call('QuorvelTapePlain', correctedBy ? [json, String(correctedBy)] : [json]);
+    return this.call('QuorvelTapePlain', withCorrector(json, correctedBy));
   }
   /** The seq of the record that the record corrects, or 0. */
   corrects(json) {
@@ -433,9 +436,9 @@ export function tapePanel({ getTape, close, correct }) {
       const older = await tape.before(records[0].seq);
       if (turn !== showing) return; // shown anew meanwhile
       // The rows in view stay where they are by the browser's scroll anchoring: no layout here.
-      correctedBy = correctionsOf(older.concat(records));
-      list.prepend(rowsOf(older));
       records = older.concat(records);
+      correctedBy = correctionsOf(records);
+      list.prepend(rowsOf(older));
       chosen += older.length;
     }
     performance.mark('quorvel-tape-complete');
@@ -444,9 +447,7 @@ export function tapePanel({ getTape, close, correct }) {
 
   const chosenRecord = () => records[chosen];
   // Changes wait for the whole tape to be shown, so that they count its rows right.
-  const whole = async () => {
-    await complete;
-  };
+  const whole = () => complete;
   const plainOfChosen = () => {
     const record = chosenRecord();
     return record ? getTape().maker.plain(record.json, correctedBy.get(record.seq)) : null;
