@@ -29,6 +29,7 @@
 #include "RoundedRegion.h"
 #include "TapeWindow.h"
 #include "TypedKeys.h"
+#include "Utf8.h"
 #include "WindowTape.h"
 
 namespace quorvel {
@@ -302,7 +303,7 @@ void CalcWindow::CorrectRecord(std::int64_t seq, char command) {
   raise();
   activateWindow();
   Edit1->setFocus();
-  Announce(*Edit1, QString::fromStdString(tape::CorrectingText(seq)) + ' ' + Edit1->text());
+  Announce(*Edit1, Utf8(tape::CorrectingText(seq)) + ' ' + Edit1->text());
 }
 
 void CalcWindow::ShowCorrection() {

@@ -27,6 +27,7 @@
 #include "Export.h"
 #include "InitialsDialog.h"
 #include "Listing.h"
+#include "Utf8.h"
 #include "WindowTape.h"
 
 namespace quorvel {
@@ -46,10 +47,6 @@ constexpr std::array<ExportFormat, 3> kExportFormats = {{
     {tape::Format::JsonLines, QT_TRANSLATE_NOOP("TapeWindow", "JSON Lines (*.jsonl)")},
     {tape::Format::Markdown, QT_TRANSLATE_NOOP("TapeWindow", "Markdown (*.md)")},
 }};
-
-QString Utf8(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 // A row's data: its seq (Qt::UserRole), and the record that corrects it.
 constexpr int kCorrectedByRole = Qt::UserRole + 1;
