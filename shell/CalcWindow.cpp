@@ -96,9 +96,9 @@ CalcWindow::CalcWindow(QWidget* parent)
 
 void CalcWindow::AskInitialsOnce() {
   if (!Tape->Records().On() || Tape->InitialsAsked()) return;
-  InitialsAsker = new InitialsDialog(this, *Tape);
-  connect(InitialsAsker, &QDialog::finished, this, [this] { activateWindow(); });
-  InitialsAsker->Ask();
+  auto* asker = new InitialsDialog(this, *Tape);
+  connect(asker, &QDialog::finished, this, [this] { activateWindow(); });
+  asker->Ask();
 }
 
 CalcWindow::~CalcWindow() = default;
