@@ -97,7 +97,7 @@ CalcWindow::CalcWindow(QWidget* parent)
 void CalcWindow::AskInitialsOnce() {
   if (!Tape->Records().On() || Tape->InitialsAsked()) return;
   auto* asker = new InitialsDialog(this, *Tape);
-  connect(asker, &QDialog::finished, this, [this] { activateWindow(); });
+  ReturnKeyboardAfter(*asker);
   asker->Ask();
 }
 
@@ -229,6 +229,11 @@ void CalcWindow::ShowOutcome(std::string_view keys, std::optional<FloatFault> fa
   if (fault) ShowFloatError(*fault);
 }
 
+// The keyboard goes back to the calculator, also where no window manager hands it over.
+void CalcWindow::ReturnKeyboardAfter(const QDialog& dialog) {
+  connect(&dialog, &QDialog::finished, this, [this] { activateWindow(); });
+}
+
 void CalcWindow::ShowFloatError(FloatFault fault) {
   const std::string_view waiting = PendingPrompt(Calc);
   ShowNotice(QMessageBox::Critical, Latin1(ErrorText(fault)),
@@ -240,8 +245,7 @@ void CalcWindow::ShowNotice(QMessageBox::Icon icon, const QString& text, const Q
   box->setAttribute(Qt::WA_DeleteOnClose);
   if (!details.isEmpty()) box->setInformativeText(details);
   connect(box, &NoticeBox::HelpWanted, this, &CalcWindow::ShowContents);
-  // The keyboard goes back to the calculator, also where no window manager hands it over.
-  connect(box, &QDialog::finished, this, [this] { activateWindow(); });
+  ReturnKeyboardAfter(*box);
   box->open();  // holds the calculator, not the help, until it is answered
 }
 
@@ -269,8 +273,7 @@ void CalcWindow::AskFormula() {
             [this](const QString& weight) { TypeAnswer(weight.toStdString()); });
     connect(Formulas, &FormulaDialog::HelpWanted, this,
             [this] { ShowHelp(kHelpFile, kHelpFormulas); });
-    // The keyboard goes back to the calculator, also where no window manager hands it over.
-    connect(Formulas, &QDialog::finished, this, [this] { activateWindow(); });
+    ReturnKeyboardAfter(*Formulas);
   }
   Formulas->Ask();
 }
@@ -280,8 +283,7 @@ void CalcWindow::ShowTape() {
     TapeView = new TapeWindow(this, *Tape);
     connect(TapeView, &TapeWindow::HelpWanted, this, [this] { ShowHelp(kHelpFile, kHelpTape); });
     connect(TapeView, &TapeWindow::CorrectWanted, this, &CalcWindow::CorrectRecord);
-    // The keyboard goes back to the calculator, also where no window manager hands it over.
-    connect(TapeView, &QDialog::finished, this, [this] { activateWindow(); });
+    ReturnKeyboardAfter(*TapeView);
   }
   TapeView->Ask();
 }

@@ -96,6 +96,8 @@ class CalcWindow : public QWidget {
 
   /// Asks for the operator's initials where they were never asked for.
   void AskInitialsOnce();
+  /// Once `dialog` is answered or closed, the calculator takes the keyboard again.
+  void ReturnKeyboardAfter(const QDialog& dialog);
 };
 
 }  // namespace quorvel
