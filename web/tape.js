@@ -533,7 +533,11 @@ export function tapePanel({ getTape, close, correct }) {
   const answer = (text) => {
     keep(OPERATOR_KEY, text.trim());
     initials.value = operatorInitials();
+    // Hidden with the focus in it, the question would leave the keyboard nowhere: keys would
+    // still arrive, but not a character picker's text (250µL read as 250L).
+    const hadKeyboard = asking.contains(document.activeElement);
     asking.hidden = true;
+    if (hadKeyboard) close();
   };
   asking.addEventListener('submit', (event) => {
     event.preventDefault();

@@ -341,6 +341,17 @@ describe('the tape', () => {
     assert.equal((await openTape(page, 1)).length, 1);
   });
 
+  for (const button of ['#initials-skip', '#initials-form button[type=submit]']) {
+    test(`answered by ${button}, the question gives the keyboard back to the calculator`, async (t) => {
+      const page = await open(t, { firstVisit: true });
+      await page.click(button);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'display');
+      await typeAnswers(page, ['W']);
+      await page.keyboard.insertText('250µL'); // as a character picker puts it in
+      assert.equal(await page.textContent('#display'), ' 250UL');
+    });
+  }
+
   for (const recorded of [true, false]) {
     test(`leaving the page mid-calculation ${recorded ? 'records it as abandoned' : 'records nothing with the tape switched off'}`, async (t) => {
       const page = await open(t);
