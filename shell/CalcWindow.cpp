@@ -29,6 +29,7 @@
 #include "RoundedRegion.h"
 #include "TapeWindow.h"
 #include "TypedKeys.h"
+#include "Utf8.h"
 #include "WindowTape.h"
 
 namespace quorvel {
@@ -95,9 +96,9 @@ CalcWindow::CalcWindow(QWidget* parent)
 
 void CalcWindow::AskInitialsOnce() {
   if (!Tape->Records().On() || Tape->InitialsAsked()) return;
-  InitialsAsker = new InitialsDialog(this, *Tape);
-  connect(InitialsAsker, &QDialog::finished, this, [this] { activateWindow(); });
-  InitialsAsker->Ask();
+  auto* asker = new InitialsDialog(this, *Tape);
+  ReturnKeyboardAfter(*asker);
+  asker->Ask();
 }
 
 CalcWindow::~CalcWindow() = default;
@@ -228,6 +229,11 @@ void CalcWindow::ShowOutcome(std::string_view keys, std::optional<FloatFault> fa
   if (fault) ShowFloatError(*fault);
 }
 
+// The keyboard goes back to the calculator, also where no window manager hands it over.
+void CalcWindow::ReturnKeyboardAfter(const QDialog& dialog) {
+  connect(&dialog, &QDialog::finished, this, [this] { activateWindow(); });
+}
+
 void CalcWindow::ShowFloatError(FloatFault fault) {
   const std::string_view waiting = PendingPrompt(Calc);
   ShowNotice(QMessageBox::Critical, Latin1(ErrorText(fault)),
@@ -239,8 +245,7 @@ void CalcWindow::ShowNotice(QMessageBox::Icon icon, const QString& text, const Q
   box->setAttribute(Qt::WA_DeleteOnClose);
   if (!details.isEmpty()) box->setInformativeText(details);
   connect(box, &NoticeBox::HelpWanted, this, &CalcWindow::ShowContents);
-  // The keyboard goes back to the calculator, also where no window manager hands it over.
-  connect(box, &QDialog::finished, this, [this] { activateWindow(); });
+  ReturnKeyboardAfter(*box);
   box->open();  // holds the calculator, not the help, until it is answered
 }
 
@@ -268,8 +273,7 @@ void CalcWindow::AskFormula() {
             [this](const QString& weight) { TypeAnswer(weight.toStdString()); });
     connect(Formulas, &FormulaDialog::HelpWanted, this,
             [this] { ShowHelp(kHelpFile, kHelpFormulas); });
-    // The keyboard goes back to the calculator, also where no window manager hands it over.
-    connect(Formulas, &QDialog::finished, this, [this] { activateWindow(); });
+    ReturnKeyboardAfter(*Formulas);
   }
   Formulas->Ask();
 }
@@ -279,8 +283,7 @@ void CalcWindow::ShowTape() {
     TapeView = new TapeWindow(this, *Tape);
     connect(TapeView, &TapeWindow::HelpWanted, this, [this] { ShowHelp(kHelpFile, kHelpTape); });
     connect(TapeView, &TapeWindow::CorrectWanted, this, &CalcWindow::CorrectRecord);
-    // The keyboard goes back to the calculator, also where no window manager hands it over.
-    connect(TapeView, &QDialog::finished, this, [this] { activateWindow(); });
+    ReturnKeyboardAfter(*TapeView);
   }
   TapeView->Ask();
 }
@@ -302,7 +305,7 @@ void CalcWindow::CorrectRecord(std::int64_t seq, char command) {
   raise();
   activateWindow();
   Edit1->setFocus();
-  Announce(*Edit1, QString::fromStdString(tape::CorrectingText(seq)) + ' ' + Edit1->text());
+  Announce(*Edit1, Utf8(tape::CorrectingText(seq)) + ' ' + Edit1->text());
 }
 
 void CalcWindow::ShowCorrection() {

@@ -22,7 +22,6 @@ class Display;
 class DragBand;
 class FormulaDialog;
 class HelpWindow;
-class InitialsDialog;
 class TapeWindow;
 class WindowTape;
 struct ControlSpec;
@@ -93,11 +92,12 @@ class CalcWindow : public QWidget {
   std::unique_ptr<HelpWindow> HelpViewer;
   FormulaDialog* Formulas = nullptr;  ///< made when first asked for; keeps the session's formulas
   WindowTape* Tape;
-  TapeWindow* TapeView = nullptr;           ///< made when first asked for
-  InitialsDialog* InitialsAsker = nullptr;  ///< at the first start, where no initials were asked
+  TapeWindow* TapeView = nullptr;  ///< made when first asked for
 
   /// Asks for the operator's initials where they were never asked for.
   void AskInitialsOnce();
+  /// Once `dialog` is answered or closed, the calculator takes the keyboard again.
+  void ReturnKeyboardAfter(const QDialog& dialog);
 };
 
 }  // namespace quorvel

@@ -19,6 +19,7 @@
 #include "BesideOwner.h"
 #include "FaceTexts.h"
 #include "Formula.h"
+#include "Utf8.h"
 
 namespace quorvel {
 namespace {
@@ -27,10 +28,6 @@ constexpr int kHistorySize = 10;     // formulas kept for Up and Down, the last 
 constexpr int kSpokenAfterMs = 700;  // the weight is said once typing pauses, not at every key
 constexpr int kLineWidth = 280;
 constexpr int kVisibleRows = 4;
-
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
   auto* item = new QTableWidgetItem(text);

@@ -27,6 +27,7 @@
 #include "Export.h"
 #include "InitialsDialog.h"
 #include "Listing.h"
+#include "Utf8.h"
 #include "WindowTape.h"
 
 namespace quorvel {
@@ -46,10 +47,6 @@ constexpr std::array<ExportFormat, 3> kExportFormats = {{
     {tape::Format::JsonLines, QT_TRANSLATE_NOOP("TapeWindow", "JSON Lines (*.jsonl)")},
     {tape::Format::Markdown, QT_TRANSLATE_NOOP("TapeWindow", "Markdown (*.md)")},
 }};
-
-QString Utf8(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 // A row's data: its seq (Qt::UserRole), and the record that corrects it.
 constexpr int kCorrectedByRole = Qt::UserRole + 1;
@@ -102,21 +99,27 @@ TapeWindow::TapeWindow(QWidget* owner, WindowTape& tape)
   noteRow->addWidget(Note, 1);
   noteRow->addWidget(addNote);
 
+  struct Command {
+    const char* Text;
+    const char* Name;
+    void (TapeWindow::*Run)();
+  };
+  // clang-format off
+  static constexpr std::array<Command, 7> kButtons = {{
+      {QT_TR_NOOP("&Copy"),           "TapeCopy",     &TapeWindow::CopyRecord},
+      {QT_TR_NOOP("Correc&t\u2026"),  "TapeCorrect",  &TapeWindow::CorrectRecord},
+      {QT_TR_NOOP("&Export\u2026"),   "TapeExport",   &TapeWindow::AskExport},
+      {QT_TR_NOOP("&Print\u2026"),    "TapePrint",    &TapeWindow::AskPrint},
+      {QT_TR_NOOP("C&lear\u2026"),    "TapeClear",    &TapeWindow::AskClear},
+      {QT_TR_NOOP("&Initials\u2026"), "TapeInitials", &TapeWindow::AskInitials},
+      {QT_TR_NOOP("Cl&ose"),          "TapeClose",    &QDialog::reject},
+  }};
+  // clang-format on
   auto* buttons = new QGridLayout;
-  connect(Button(buttons, tr("&Copy"), "TapeCopy"), &QPushButton::clicked, this,
-          &TapeWindow::CopyRecord);
-  connect(Button(buttons, tr("Correc&t\u2026"), "TapeCorrect"), &QPushButton::clicked, this,
-          &TapeWindow::CorrectRecord);
-  connect(Button(buttons, tr("&Export\u2026"), "TapeExport"), &QPushButton::clicked, this,
-          &TapeWindow::AskExport);
-  connect(Button(buttons, tr("&Print\u2026"), "TapePrint"), &QPushButton::clicked, this,
-          &TapeWindow::AskPrint);
-  connect(Button(buttons, tr("C&lear\u2026"), "TapeClear"), &QPushButton::clicked, this,
-          &TapeWindow::AskClear);
-  connect(Button(buttons, tr("&Initials\u2026"), "TapeInitials"), &QPushButton::clicked, this,
-          &TapeWindow::AskInitials);
-  connect(Button(buttons, tr("Cl&ose"), "TapeClose"), &QPushButton::clicked, this,
-          &QDialog::reject);
+  for (const Command& command : kButtons) {
+    connect(Button(buttons, tr(command.Text), command.Name), &QPushButton::clicked, this,
+            command.Run);
+  }
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Rows, 1);

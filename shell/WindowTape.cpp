@@ -3,15 +3,13 @@
 
 #include <QTimer>
 
+#include "Utf8.h"
+
 namespace quorvel {
 namespace {
 
 tape::Identity WindowIdentity(const tape::Settings& settings) {
   return {"quorvel", "window", settings.Get(tape::kOperatorSetting).value_or("")};
-}
-
-QString Utf8(const std::string& text) {
-  return QString::fromStdString(text);
 }
 
 }  // namespace
