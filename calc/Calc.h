@@ -191,16 +191,16 @@ class TCalcDlg {
   // digits ("1E3", "5M3", "1/2"), a second point ("1,000.5"), a power ("5 m³") or a fraction
   // ("2½") would otherwise read as the digits run together or cut short, a thousand times off.
   // Enter then asks the question again, as it was asked.
-  static constexpr std::uint8_t kUnbroken = 0xFF;
-  bool OwnDigits = false;            // a digit or point typed in this entry
-  std::uint8_t BreakAt = kUnbroken;  // Digits' length when letters or a sign first followed them
-  bool DigitsAfterBreak = false;     // and a digit or point typed after that
-  bool Unreadable = false;           // a second point, a power (³) or a fraction (½) typed
-  ShortString<30> Asked;             // the question last asked, as AskFor asked it
+  bool OwnDigits = false;         // a digit or point typed in this entry
+  bool BreakTyped = false;        // letters or a sign typed after them
+  bool DigitsAfterBreak = false;  // and a digit or point typed after that
+  bool Unreadable = false;        // a second point, a power (³) or a fraction (½) typed
+  ShortString<30> Asked;          // the question last asked, as AskFor asked it
 
   // A blank after the unit's letters may begin a second word, the substance ("0.1 M NaCl",
   // "1 M MgCl2"): its letters do not make the unit another ("MN" would be millinormal), nor its
   // digits the number another. Letters' length at that blank, or kUnbroken.
+  static constexpr std::uint8_t kUnbroken = 0xFF;
   std::uint8_t WordEnd = kUnbroken;
   void KeyBlank();
   [[nodiscard]] bool InSecondWord() const;

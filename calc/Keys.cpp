@@ -99,7 +99,7 @@ void TCalcDlg::BeginUnbroken() {
 }
 
 void TCalcDlg::ReadAsShown() {
-  BreakAt = kUnbroken;
+  BreakTyped = false;
   DigitsAfterBreak = false;
   Unreadable = false;
   WordEnd = kUnbroken;
@@ -130,7 +130,7 @@ void TCalcDlg::KeyPoint() {
   BeginNumber();
   // After the unit's letters a point ends an abbreviation (5 ml., wt.%), and is no number's; a
   // digit after it still makes two numbers.
-  if (InSecondWord() || BreakAt != kUnbroken) return;
+  if (InSecondWord() || BreakTyped) return;
   TypedNumberKey();
   if (!Digits.Contains('.')) {
     Digits.Append('.');
@@ -141,7 +141,7 @@ void TCalcDlg::KeyPoint() {
 
 void TCalcDlg::TypedNumberKey() {
   OwnDigits = true;
-  if (BreakAt != kUnbroken) DigitsAfterBreak = true;
+  if (BreakTyped) DigitsAfterBreak = true;
 }
 
 void TCalcDlg::KeyLetter(char letter) {
@@ -152,7 +152,7 @@ void TCalcDlg::KeyLetter(char letter) {
 
 void TCalcDlg::KeyBreak() {
   if (EntryState != entry::kEditing) return;  // a sign alone begins no entry
-  if (OwnDigits && BreakAt == kUnbroken) BreakAt = static_cast<std::uint8_t>(Digits.size());
+  if (OwnDigits) BreakTyped = true;
 }
 
 void TCalcDlg::KeyBackspace() {

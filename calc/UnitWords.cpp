@@ -159,6 +159,13 @@ bool HasAny(std::string_view letters, std::span<const std::string_view> parts) {
   return false;
 }
 
+bool StartsWithAny(std::string_view letters, std::span<const std::string_view> starts) {
+  for (const std::string_view start : starts) {
+    if (letters.starts_with(start)) return true;
+  }
+  return false;
+}
+
 template <std::size_t N>
 char UnitLetter(const std::array<UnitWord, N>& words, std::string_view letters) {
   if (HasAny(letters, kAmountParts)) return kRefused;
@@ -172,9 +179,7 @@ char UnitLetter(const std::array<UnitWord, N>& words, std::string_view letters) 
 
 std::string_view UnitPart(std::string_view letters, std::size_t wordEnd) {
   const std::string_view second = letters.substr(wordEnd);
-  for (const std::string_view start : kUnitSecondWordStarts) {
-    if (second.starts_with(start)) return letters;
-  }
+  if (StartsWithAny(second, kUnitSecondWordStarts)) return letters;
   for (const std::string_view word : kUnitSecondWords) {
     if (second == word) return letters;
   }
@@ -182,18 +187,12 @@ std::string_view UnitPart(std::string_view letters, std::size_t wordEnd) {
 }
 
 bool MolarMassRefused(std::string_view letters) {
-  for (const std::string_view unit : kThousandMolarMasses) {
-    if (letters.starts_with(unit)) return true;
-  }
-  return false;
+  return StartsWithAny(letters, kThousandMolarMasses);
 }
 
 bool DensityRefused(std::string_view letters) {
   if (letters.empty() || letters == "G") return false;
-  for (const std::string_view unit : kDensityUnits) {
-    if (letters.starts_with(unit)) return false;
-  }
-  return true;
+  return !StartsWithAny(letters, kDensityUnits);
 }
 
 char WeightUnitLetter(std::string_view letters) {

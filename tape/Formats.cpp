@@ -27,6 +27,12 @@ std::string SeqText(std::int64_t seq) {
   return {digits.data(), std::to_chars(digits.begin(), digits.end(), seq).ptr};
 }
 
+// What a record that names another says of it: a correction corrects it, a note replaces it.
+std::string SupersedesText(const Record& record) {
+  return (IsCorrection(record) ? "Corrects record " : "Replaces record ") +
+         SeqText(*record.Supersedes);
+}
+
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   return text;
@@ -174,11 +180,7 @@ void AppendMarkdown(std::string& out, const Record& record) {
   }
   out.append(record.Outcome.Display.empty() && record.Error.empty() ? ".\n\n" : "\n\n");
   if (!record.Note.empty()) out.append("Note: ").append(MarkdownText(record.Note)).append("\n\n");
-  if (record.Supersedes) {
-    out.append(IsCorrection(record) ? "Corrects record " : "Replaces record ")
-        .append(SeqText(*record.Supersedes))
-        .append(".\n\n");
-  }
+  if (record.Supersedes) out.append(SupersedesText(record)).append(".\n\n");
   out.append("Checked by: ____ Date: ____\n\n");
 }
 
@@ -216,8 +218,7 @@ std::string Sentence(const Record& record, std::optional<std::int64_t> corrected
   }
   if (text.back() != '.') text.push_back('.');
   if (!record.Note.empty()) text.append(" Note: ").append(record.Note);
-  if (IsNote(record))
-    text.append(" Replaces record ").append(SeqText(*record.Supersedes)).append(".");
+  if (IsNote(record)) text.append(" ").append(SupersedesText(record)).append(".");
   return text;
 }
 
@@ -241,11 +242,7 @@ std::string PlainText(const Record& record, std::optional<std::int64_t> correcte
   if (!record.Error.empty()) text.append(" ").append(record.Error);
   text.append("\n");
   if (!record.Note.empty()) text.append("Note: ").append(record.Note).append("\n");
-  if (record.Supersedes) {
-    text.append(IsCorrection(record) ? "Corrects record " : "Replaces record ")
-        .append(SeqText(*record.Supersedes))
-        .append("\n");
-  }
+  if (record.Supersedes) text.append(SupersedesText(record)).append("\n");
   if (correctedBy) text.append("Corrected by record ").append(SeqText(*correctedBy)).append("\n");
   return text;
 }

@@ -46,13 +46,12 @@ char KeyFeed::KeyOfByte(unsigned char byte) {
   constexpr char kNoKey = '\x7f';
   if (Pending > 0 && IsContinuation(byte)) {
     Partial = (Partial << 6) | (byte & 0x3FU);
-    ++Taken;
     if (--Pending > 0) return kNoKey;
-    return IsScalar(Partial, Taken) ? KeyOfCharacter(Partial) : kNoKey;
+    return IsScalar(Partial, Length) ? KeyOfCharacter(Partial) : kNoKey;
   }
-  Pending = SequenceLength(byte) - 1;
+  Length = SequenceLength(byte);
+  Pending = Length - 1;
   if (Pending == 0) return static_cast<char>(byte);
-  Taken = 1;
   Partial = byte & (0x7FU >> (Pending + 1));
   return kNoKey;  // until the character is whole
 }

@@ -62,8 +62,8 @@ class KeyFeed {
   bool AfterCr = false;
   bool Unanswered = false;  ///< bytes were typed after the last LF or CR
   char32_t Partial = 0;     ///< the bits of the UTF-8 character begun, so far
+  std::size_t Length = 0;   ///< its length in bytes
   std::size_t Pending = 0;  ///< its bytes that are still to come
-  std::size_t Taken = 0;    ///< and those typed
   bool HelpAsked = false;
   std::string AskedFile;
   std::string AskedTopic;
